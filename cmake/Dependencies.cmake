@@ -1,0 +1,11 @@
+# Third-party libraries, all from Debian packages (scripts/install-deps.sh installs them).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(PNG REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CLI11 REQUIRED CONFIG)
+find_package(Threads REQUIRED)
+if(GREENMOOT_TESTS)
+  find_package(GTest REQUIRED)
+endif()

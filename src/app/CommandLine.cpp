@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace greenmoot {
+
+std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
+  Options options;
+  CLI::App app{"Greenmoot: grow, breed and sell plants in your own greenhouse.", "greenmoot"};
+  app.add_flag("--headless", options.headless,
+               "Run without a window or sound, on a virtual clock (for tests and scripts)");
+  app.add_option("--frames", options.frames, "End normally after this many frames")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--script", options.script, "Play the input script in FILE")
+      ->check(CLI::ExistingFile);
+  app.add_option("--seed", options.seed, "Seed the random generator with N instead of the time");
+  app.add_option("--clock", options.clockEpoch,
+                 "Start the game's calendar clock at EPOCH (seconds since 1970)");
+  app.add_option("--data-dir", options.dataDir, "Keep saves and the log in DIR");
+  app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at the end");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return EarlyExit{app.exit(help)};
+  } catch (const CLI::CallForVersion& version) {
+    return EarlyExit{app.exit(version)};
+  } catch (const CLI::ParseError& error) {
+    app.exit(error);
+    return EarlyExit{2};
+  }
+  return options;
+}
+
+}  // namespace greenmoot

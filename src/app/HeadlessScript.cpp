@@ -1,0 +1,165 @@
+#include "app/HeadlessScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Latin1.h"
+#include "ui/KeyTable.h"
+
+namespace greenmoot {
+namespace {
+
+using Verb = ScriptCommand::Verb;
+
+std::string_view trim(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const auto last = text.find_last_not_of(" \t\r");
+  return text.substr(first, last - first + 1);
+}
+
+// Splits off the next whitespace-separated word.
+std::string_view nextWord(std::string_view& rest) {
+  rest = trim(rest);
+  const auto end = rest.find_first_of(" \t");
+  const std::string_view word = rest.substr(0, end);
+  rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+  return word;
+}
+
+template <typename Number>
+bool parseNumber(std::string_view word, Number& value) {
+  if (!word.empty() && word.front() == '+') {
+    word.remove_prefix(1);
+  }
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size() && !word.empty();
+}
+
+std::string_view stripComment(std::string_view text) {
+  const auto hash = text.find('#');
+  return hash == std::string_view::npos ? text : text.substr(0, hash);
+}
+
+struct VerbName {
+  std::string_view name;
+  Verb verb;
+};
+
+constexpr VerbName kVerbs[] = {
+    {"mouse", Verb::Mouse}, {"press", Verb::Press},           {"release", Verb::Release},
+    {"click", Verb::Click}, {"key", Verb::Key},               {"text", Verb::Text},
+    {"clock", Verb::Clock}, {"screenshot", Verb::Screenshot}, {"dump", Verb::Dump},
+    {"quit", Verb::Quit},
+};
+
+// Parses one non-empty line; an empty message means success.
+std::string parseLine(std::string_view line, ScriptCommand& command) {
+  std::string_view rest = line;
+  const std::string_view frameWord = nextWord(rest);
+  if (!parseNumber(frameWord, command.frame) || frameWord.front() == '+') {
+    return "expected a frame number, found \"" + std::string(frameWord) + "\"";
+  }
+  const std::string_view verbWord = nextWord(rest);
+  const auto* found = std::find_if(std::begin(kVerbs), std::end(kVerbs),
+                                   [&](const VerbName& v) { return v.name == verbWord; });
+  if (found == std::end(kVerbs)) {
+    return verbWord.empty() ? "missing verb" : "unknown verb \"" + std::string(verbWord) + "\"";
+  }
+  command.verb = found->verb;
+  if (command.verb == Verb::Text) {
+    // Everything after one separator is typed as it stands, '#' included.
+    if (!rest.empty()) {
+      rest.remove_prefix(1);
+    }
+    const std::string_view body = rest.substr(0, rest.find_last_not_of("\r") + 1);
+    command.text = latin1FromUtf8(body);
+    return command.text.empty() ? "text needs characters to type" : "";
+  }
+  rest = stripComment(rest);
+  switch (command.verb) {
+    case Verb::Mouse:
+    case Verb::Press:
+    case Verb::Release:
+    case Verb::Click: {
+      const std::string_view xWord = nextWord(rest);
+      const std::string_view yWord = nextWord(rest);
+      if (!parseNumber(xWord, command.x) || !parseNumber(yWord, command.y)) {
+        return std::string(verbWord) + " needs two whole numbers X Y";
+      }
+      break;
+    }
+    case Verb::Key: {
+      const std::string_view name = nextWord(rest);
+      if (const auto key = keyByName(name)) {
+        command.key = *key;
+      } else {
+        // A single character is typed instead of pressed.
+        command.text = latin1FromUtf8(name);
+        if (command.text.size() != 1) {
+          return "unknown key \"" + std::string(name) + "\"";
+        }
+        command.verb = Verb::Text;
+      }
+      break;
+    }
+    case Verb::Clock:
+      if (!parseNumber(nextWord(rest), command.seconds)) {
+        return "clock needs a number of seconds, like +3600";
+      }
+      break;
+    case Verb::Screenshot:
+    case Verb::Dump:
+      command.text = std::string(nextWord(rest));
+      if (command.text.empty()) {
+        return std::string(verbWord) + " needs a file name";
+      }
+      break;
+    case Verb::Quit:
+    case Verb::Text:
+      break;
+  }
+  if (!trim(rest).empty()) {
+    return "unexpected \"" + std::string(trim(rest)) + "\" after " + std::string(verbWord);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::istream& input) {
+  std::vector<ScriptCommand> commands;
+  std::string raw;
+  int lineNumber = 0;
+  while (std::getline(input, raw)) {
+    ++lineNumber;
+    const std::string_view line = trim(raw);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    ScriptCommand command;
+    command.line = lineNumber;
+    if (std::string message = parseLine(line, command); !message.empty()) {
+      return ScriptError{lineNumber, std::move(message)};
+    }
+    commands.push_back(std::move(command));
+  }
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  return commands;
+}
+
+std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(
+    const std::filesystem::path& path) {
+  std::ifstream file(path);
+  if (!file) {
+    return ScriptError{0, "cannot read the script file"};
+  }
+  return parseScript(file);
+}
+
+}  // namespace greenmoot

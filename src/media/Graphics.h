@@ -1,0 +1,93 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "media/Colour.h"
+#include "media/Picture.h"
+#include "media/Rect.h"
+#include "media/Surface.h"
+#include "media/WindowHost.h"
+
+namespace greenmoot {
+
+class Font;
+
+// The process-wide drawing interface: owns the window and the 800 x 600 back buffer
+// that every screen draws into, the clip rectangle, the default font and the
+// custom mouse cursor, and ends each frame.
+class Graphics final {
+ public:
+  static Graphics* instance();
+  static Graphics& create(std::unique_ptr<WindowHost> window, int width, int height,
+                          bool windowed);
+  static void release();
+
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics& operator=(const Graphics&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+  bool isWindowed() const { return windowed_; }
+  void goFullScreen();
+  void goWindowed();
+
+  void requestQuit();
+  bool isQuitRequested() const;
+  bool isFrameLate() const;
+  // Before the first frame: commands and messages that precede it.
+  void beginFrames();
+  // Draws the cursor, presents the frame, waits for the next one and handles messages.
+  void endFrame();
+
+  void setCursor(const Picture* image, int hotX, int hotY);
+  void enableCustomCursor(bool enabled);
+  bool isCursorHidden() const { return cursorHidden_; }
+  std::optional<PixelPoint> cursorPosition() const;
+
+  void setDefaultFont(const Font* font) { defaultFont_ = font; }
+  const Font* defaultFont() const { return defaultFont_; }
+
+  void setClip(int left, int top, int right, int bottom);
+  void resetClip();
+  const Rect& clip() const { return clip_; }
+
+  Surface& backBuffer() { return backBuffer_; }
+  const Surface& backBuffer() const { return backBuffer_; }
+
+  // Drawing. x, y is the top-left corner on the display; everything is clipped.
+  void drawImage(const Picture& image, int x, int y, float opacity = 1.0f);
+  void drawRegion(const Picture& image, int x, int y, const Rect& region, float opacity = 1.0f);
+  void drawGridFrame(const GridImage& grid, int x, int y, int frame, float opacity = 1.0f);
+  // Colour components 0..1; a = 1 is opaque. Right and bottom edges are exclusive.
+  void fillRect(const Rect& rect, float r, float g, float b, float a);
+  void fillRect(const Rect& rect, const Colour& colour);
+  // One-pixel line; the colour's opacity is ignored.
+  void drawLine(int x1, int y1, int x2, int y2, const Colour& colour);
+  Colour readPixel(int x, int y) const;
+
+  // Writes the back buffer to `path` followed by ".png".
+  bool saveFrameAsPng(const std::filesystem::path& path) const;
+
+ private:
+  Graphics(std::unique_ptr<WindowHost> window, int width, int height, bool windowed);
+  void updateCursor();
+
+  int width_;
+  int height_;
+  bool windowed_;
+  bool customCursorEnabled_ = true;
+  bool cursorHidden_ = true;
+  std::unique_ptr<WindowHost> window_;
+  Surface backBuffer_;
+  const Picture* cursorImage_ = nullptr;
+  int cursorHotX_ = 0;
+  int cursorHotY_ = 0;
+  const Font* defaultFont_ = nullptr;
+  Rect clip_;
+};
+
+}  // namespace greenmoot

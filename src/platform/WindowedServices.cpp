@@ -1,0 +1,12 @@
+#include "platform/PlatformServices.h"
+#include "platform/SdlDisplay.h"
+#include "platform/SystemClock.h"
+
+namespace greenmoot {
+
+PlatformServices makeWindowedServices() {
+  return PlatformServices{std::make_unique<SdlDisplay>(), std::make_shared<SystemClock>(),
+                          std::make_shared<SystemFrameTimer>()};
+}
+
+}  // namespace greenmoot
