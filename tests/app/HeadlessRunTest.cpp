@@ -1,0 +1,130 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/RunGame.h"
+
+namespace greenmoot {
+namespace {
+
+using test::pngSize;
+using test::readFile;
+using test::runGameBinary;
+using test::TempFolder;
+
+TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
+  TempFolder folder;
+  folder.write("play.txt",
+               "0 dump " + (folder / "first.json").string() + "\n"
+               "10 clock +600\n"
+               "299 dump " + (folder / "last.json").string() + "\n"
+               "299 screenshot " + (folder / "mid.png").string() + "\n");
+  const int status = runGameBinary(
+      "--headless --frames 300 --clock 1000000 --seed 7 --script '" +
+          (folder / "play.txt").string() + "' --data-dir '" + (folder / "data").string() +
+          "' --screenshot '" + (folder / "end.png").string() + "'",
+      folder / "errors.txt");
+  ASSERT_EQ(status, 0) << readFile(folder / "errors.txt");
+
+  const auto first = nlohmann::json::parse(readFile(folder / "first.json"));
+  const auto last = nlohmann::json::parse(readFile(folder / "last.json"));
+  EXPECT_EQ(first["frame"], 0);
+  EXPECT_EQ(first["screenId"], 3);
+  EXPECT_DOUBLE_EQ(first["epochSeconds"].get<double>(), 1000000.0);
+  EXPECT_EQ(last["frame"], 299);
+  // 299 frames of 1/30 s, plus the scripted jump.
+  EXPECT_DOUBLE_EQ(last["epochSeconds"].get<double>(), 1000000.0 + 600 + 9.966);
+  EXPECT_EQ(pngSize(folder / "mid.png"), std::make_pair(800, 600));
+  EXPECT_EQ(pngSize(folder / "end.png"), std::make_pair(800, 600));
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "data"));
+}
+
+TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
+  TempFolder folder;
+  folder.write("bad.txt", "0 mouse 1 1\n# fine\n7 wiggle 3\n");
+  EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "bad.txt").string() + "'",
+                          folder / "errors.txt"),
+            2);
+  const std::string errors = readFile(folder / "errors.txt");
+  EXPECT_NE(errors.find("bad.txt:3"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("wiggle"), std::string::npos) << errors;
+
+  EXPECT_EQ(runGameBinary("--headless --frames lots", folder / "errors.txt"), 2);
+  EXPECT_EQ(runGameBinary("--headless --no-such-option", folder / "errors.txt"), 2);
+  EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "missing.txt").string() + "'",
+                          folder / "errors.txt"),
+            2);
+}
+
+TEST(HeadlessRun, ThreeThousandFramesTakeUnderThreeSeconds) {
+  TempFolder folder;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(runGameBinary("--headless --frames 3000 --data-dir '" + folder.path().string() + "'",
+                          folder / "errors.txt"),
+            0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
+
+bool lockIsHeld(const std::filesystem::path& lock) {
+  const int fd = open(lock.c_str(), O_RDWR);
+  if (fd < 0) {
+    return false;
+  }
+  const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0;
+  close(fd);
+  return held;
+}
+
+TEST(HeadlessRun, ASecondCopyLeavesTheFirstRunning) {
+  TempFolder folder;
+  const std::string data = (folder / "data").string();
+  const pid_t first = fork();
+  ASSERT_GE(first, 0);
+  if (first == 0) {
+    execl(GREENMOOT_BINARY, GREENMOOT_BINARY, "--headless", "--data-dir", data.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 500 && !lockIsHeld(folder / "data" / "greenmoot.lock"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ASSERT_TRUE(lockIsHeld(folder / "data" / "greenmoot.lock"));
+
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(runGameBinary("--headless --frames 100000000 --data-dir '" + data + "'",
+                          folder / "errors.txt"),
+            0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  int status = 0;
+  EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first copy stopped";
+
+  // A termination signal ends the first copy the normal way.
+  kill(first, SIGTERM);
+  ASSERT_EQ(waitpid(first, &status, 0), first);
+  EXPECT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(WindowedRun, OpensTheRealWindowUnderAVirtualDisplay) {
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
+      << "xvfb-run is missing: run scripts/install-deps.sh";
+  TempFolder folder;
+  folder.write("shot.txt", "0 mouse 400 300\n20 screenshot " + (folder / "window.png").string() +
+                               "\n21 quit\n");
+  const int status =
+      runGameBinary("--script '" + (folder / "shot.txt").string() + "' --data-dir '" +
+                        (folder / "data").string() + "'",
+                    folder / "errors.txt", "xvfb-run -a -s '-screen 0 1024x768x24' ");
+  ASSERT_EQ(status, 0) << readFile(folder / "errors.txt");
+  EXPECT_EQ(pngSize(folder / "window.png"), std::make_pair(800, 600));
+}
+
+}  // namespace
+}  // namespace greenmoot
