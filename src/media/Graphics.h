@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "media/Colour.h"
 #include "media/Picture.h"
@@ -62,6 +63,15 @@ class Graphics final {
   void drawImage(const Picture& image, int x, int y, float opacity = 1.0f);
   void drawRegion(const Picture& image, int x, int y, const Rect& region, float opacity = 1.0f);
   void drawGridFrame(const GridImage& grid, int x, int y, int frame, float opacity = 1.0f);
+
+  // Text in a bitmap font (none = the default font); a colour with opacity 0 means the
+  // default text colour. Defined with the fonts (TextDrawing.cpp).
+  void drawText(std::string_view text, int x, int y, const Colour& colour,
+                const Font* font = nullptr);
+  void drawText16(std::u16string_view text, int x, int y, const Colour& colour,
+                  const Font* font = nullptr);
+  void drawTextCentred(std::string_view text, int centreX, int y, const Colour& colour,
+                       const Font* font = nullptr);
   // Colour components 0..1; a = 1 is opaque. Right and bottom edges are exclusive.
   void fillRect(const Rect& rect, float r, float g, float b, float a);
   void fillRect(const Rect& rect, const Colour& colour);

@@ -1,5 +1,6 @@
 #include "platform/Paths.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace greenmoot {
@@ -8,6 +9,68 @@ namespace {
 std::optional<std::filesystem::path>& dataOverride() {
   static std::optional<std::filesystem::path> folder;
   return folder;
+}
+
+struct AssetState {
+  std::optional<std::filesystem::path> rootOverride;
+  std::optional<std::filesystem::path> root;  // decided on first use
+};
+
+AssetState& assets() {
+  static AssetState state;
+  return state;
+}
+
+bool sameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+const std::filesystem::path& assetRoot() {
+  AssetState& state = assets();
+  if (state.rootOverride) {
+    return *state.rootOverride;
+  }
+  if (!state.root) {
+    const std::filesystem::path self = Paths::executableFolder();
+    const std::filesystem::path candidates[] = {self, self.parent_path(),
+                                                self.parent_path() / "share" / "greenmoot"};
+    std::error_code error;
+    state.root = self;
+    for (const auto& candidate : candidates) {
+      if (std::filesystem::is_directory(candidate / "images", error) ||
+          std::filesystem::is_directory(candidate / "sounds", error)) {
+        state.root = candidate;
+        break;
+      }
+    }
+  }
+  return *state.root;
+}
+
+// The pictures were named on a file system that ignored letter case, and the game
+// spells some of them in several ways.
+std::filesystem::path findIgnoringCase(const std::filesystem::path& folder,
+                                       const std::string& name) {
+  std::filesystem::path exact = folder / name;
+  std::error_code error;
+  if (std::filesystem::exists(exact, error)) {
+    return exact;
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (sameIgnoringCase(entry.path().filename().string(), name)) {
+      return entry.path();
+    }
+  }
+  return exact;
 }
 
 std::filesystem::path fromEnvironment(const char* name) {
@@ -37,6 +100,18 @@ bool Paths::ensureDataFolder() {
   std::error_code error;
   std::filesystem::create_directories(dataFolder(), error);
   return std::filesystem::is_directory(dataFolder(), error);
+}
+
+std::filesystem::path Paths::imagePath(const std::string& name) {
+  return findIgnoringCase(assetRoot() / "images", name);
+}
+
+std::filesystem::path Paths::soundPath(const std::string& name) {
+  return findIgnoringCase(assetRoot() / "sounds", name);
+}
+
+void Paths::setAssetRootOverride(std::optional<std::filesystem::path> folder) {
+  assets().rootOverride = std::move(folder);
 }
 
 std::filesystem::path Paths::executableFolder() {

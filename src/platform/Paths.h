@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace greenmoot {
 
@@ -16,6 +17,15 @@ class Paths final {
   static bool ensureDataFolder();
   // The folder of the running executable.
   static std::filesystem::path executableFolder();
+
+  // Pictures and sounds: "images/NAME" and "sounds/NAME" under the first folder that has
+  // them of: beside the executable, one level above it (the build tree), and the installed
+  // data folder <prefix>/share/greenmoot. Names match regardless of letter case when the
+  // exact name is missing. A file that does not exist yields the path it would have.
+  static std::filesystem::path imagePath(const std::string& name);
+  static std::filesystem::path soundPath(const std::string& name);
+  // Looks for pictures and sounds under `folder` only (tests, tools).
+  static void setAssetRootOverride(std::optional<std::filesystem::path> folder);
 };
 
 }  // namespace greenmoot

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/RunGame.h"
+#include "app/run/RunGame.h"
 
 namespace greenmoot {
 namespace {
