@@ -1,8 +1,11 @@
 # Third-party libraries, all from Debian packages (scripts/install-deps.sh installs them).
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
+find_package(SDL2_mixer REQUIRED CONFIG)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(JPEG REQUIRED)
+pkg_check_modules(INIH REQUIRED IMPORTED_TARGET inih)
 find_package(nlohmann_json 3 REQUIRED)
 find_package(CLI11 REQUIRED CONFIG)
 find_package(Threads REQUIRED)
