@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
   libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libinih-dev
-  libgtest-dev libgmock-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
 )
 

@@ -19,4 +19,19 @@ inline std::uint32_t blendPixel(std::uint32_t dest, std::uint32_t source, std::u
   return 0xFF000000u | rb | g;
 }
 
+// a x b / 255 rounded to the nearest whole number, for a and b 0..255.
+inline std::uint32_t scaleByte(std::uint32_t a, std::uint32_t b) {
+  const std::uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Mixes `count` source pixels over `dest`, pixel for pixel. With `ownAlpha` each source
+// pixel's opacity byte (times `opacity` / 255) decides its mix, else all mix with
+// `opacity` 0..255. Gives exactly the results of blendPixel.
+void blendSpan(std::uint32_t* dest, const std::uint32_t* source, int count, bool ownAlpha,
+               std::uint32_t opacity);
+
+// dest[i] = source[columns[i]] for i < count: picks the source pixels of a stretched row.
+void gatherSpan(std::uint32_t* dest, const std::uint32_t* source, const int* columns, int count);
+
 }  // namespace greenmoot

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "media/Blend.h"
 #include "platform/PngFile.h"
@@ -15,9 +16,12 @@ Graphics*& current() {
   return graphics;
 }
 
+// Opacity 0..1 as the 0..255 the mixing uses, rounded.
 std::uint32_t opacityByte(float opacity) {
-  const float clamped = std::clamp(opacity, 0.0f, 1.0f);
-  return static_cast<std::uint32_t>(clamped * 255.0f + 0.5f);
+  if (!(opacity > 0.0f)) {
+    return 0;
+  }
+  return static_cast<std::uint32_t>(std::min(opacity, 1.0f) * 255.0f + 0.5f);
 }
 
 }  // namespace
@@ -115,20 +119,73 @@ void Graphics::setClip(int left, int top, int right, int bottom) {
 void Graphics::resetClip() { clip_ = Rect{0, 0, width_, height_}; }
 
 void Graphics::drawImage(const Picture& image, int x, int y, float opacity) {
-  drawRegion(image, x, y, Rect{0, 0, image.width(), image.height()}, opacity);
-}
-
-void Graphics::drawGridFrame(const GridImage& grid, int x, int y, int frame, float opacity) {
-  drawRegion(grid.picture(), x, y, grid.frameRect(frame), opacity);
+  blit(image, x, y, Rect{0, 0, image.width(), image.height()}, opacityByte(opacity));
 }
 
 void Graphics::drawRegion(const Picture& image, int x, int y, const Rect& region, float opacity) {
-  if (!image.loaded()) {
+  blit(image, x, y, region, opacityByte(opacity));
+}
+
+void Graphics::drawStripFrame(const StripImage& strip, int x, int y, int frame) {
+  blit(strip.picture(), x, y, strip.frameRect(frame), 255);
+}
+
+void Graphics::drawGridCell(const GridImage& grid, int x, int y, int row, int column,
+                            float opacity) {
+  blit(grid.picture(), x, y, grid.cellRect(column, row), opacityByte(opacity));
+}
+
+void Graphics::drawGridFrame(const GridImage& grid, int x, int y, int frame, float opacity) {
+  blit(grid.picture(), x, y, grid.frameRect(frame), opacityByte(opacity));
+}
+
+void Graphics::drawTiledGridCell(const TiledGridImage& tiles, int x, int y, int row, int column,
+                                 float opacity) {
+  const TiledGridImage::Cell cell = tiles.cell(column, row);
+  blit(*cell.picture, x, y, cell.rect, opacityByte(opacity));
+}
+
+void Graphics::drawScaled(const Picture& image, int x, int y, int scalePercent, float opacity) {
+  drawRegionScaled(image, x, y, Rect{0, 0, image.width(), image.height()}, scalePercent, opacity);
+}
+
+void Graphics::drawRegionScaled(const Picture& image, int x, int y, const Rect& region,
+                                int scalePercent, float opacity) {
+  if (scalePercent == 100) {
+    blit(image, x, y, region, opacityByte(opacity));
+  } else {
+    blitScaled(image, x, y, region, static_cast<float>(scalePercent) / 100.0f,
+               opacityByte(opacity));
+  }
+}
+
+void Graphics::drawGridFrameScaled(const GridImage& grid, int x, int y, int frame, int scalePercent,
+                                   float opacity) {
+  drawRegionScaled(grid.picture(), x, y, grid.frameRect(frame), scalePercent, opacity);
+}
+
+void Graphics::drawRegionScaledBy(const Picture& image, int x, int y, const Rect& region,
+                                  float scale, float opacity) {
+  if (scale == 1.0f) {
+    blit(image, x, y, region, opacityByte(opacity));
+  } else {
+    blitScaled(image, x, y, region, scale, opacityByte(opacity));
+  }
+}
+
+void Graphics::blit(const Picture& image, int x, int y, Rect source, std::uint32_t opacity) {
+  if (!image.loaded() || opacity == 0) {
     return;
   }
-  Rect source = region;
-  source.left = std::max(source.left, 0);
-  source.top = std::max(source.top, 0);
+  // A region reaching outside the picture keeps its place on the display.
+  if (source.left < 0) {
+    x -= source.left;
+    source.left = 0;
+  }
+  if (source.top < 0) {
+    y -= source.top;
+    source.top = 0;
+  }
   source.right = std::min(source.right, image.width());
   source.bottom = std::min(source.bottom, image.height());
   const int w = source.width();
@@ -151,31 +208,123 @@ void Graphics::drawRegion(const Picture& image, int x, int y, const Rect& region
   }
   source.right = std::min(source.right, source.left + (limit.right - x));
   source.bottom = std::min(source.bottom, source.top + (limit.bottom - y));
-  if (source.width() <= 0 || source.height() <= 0) {
+  const int columns = source.width();
+  if (columns <= 0 || source.height() <= 0) {
     return;
   }
 
   const Surface& pixels = image.surface();
-  const std::uint32_t global = opacityByte(opacity);
-  for (int row = 0; row < source.height(); ++row) {
+  for (int row = source.top; row < source.bottom; ++row) {
     const std::uint32_t* from =
-        pixels.pixels.data() + static_cast<std::size_t>(source.top + row) * pixels.width + source.left;
-    std::uint32_t* to = &backBuffer_.at(x, y + row);
-    for (int column = 0; column < source.width(); ++column) {
-      std::uint32_t alpha = pixels.hasAlpha ? from[column] >> 24 : 255u;
-      if (global != 255) {
-        alpha = (alpha * global + 127) / 255;
-      }
-      if (alpha != 0) {
-        to[column] = blendPixel(to[column], from[column], alpha);
-      }
+        pixels.pixels.data() + static_cast<std::size_t>(row) * pixels.width + source.left;
+    std::uint32_t* to = &backBuffer_.at(x, y + row - source.top);
+    if (!pixels.hasAlpha && opacity >= 255) {
+      // Opaque pictures carry opacity 0xFF in every pixel already.
+      std::memcpy(to, from, static_cast<std::size_t>(columns) * sizeof(std::uint32_t));
+    } else {
+      blendSpan(to, from, columns, pixels.hasAlpha, opacity);
+    }
+  }
+}
+
+void Graphics::blitScaled(const Picture& image, int x, int y, Rect source, float scale,
+                          std::uint32_t opacity) {
+  if (!image.loaded() || opacity == 0 || !(scale > 0.0f)) {
+    return;
+  }
+  source.left = std::max(source.left, 0);
+  source.top = std::max(source.top, 0);
+  source.right = std::min(source.right, image.width());
+  source.bottom = std::min(source.bottom, image.height());
+  const auto w = static_cast<float>(source.width());
+  const auto h = static_cast<float>(source.height());
+  if (w <= 0.0f || h <= 0.0f) {
+    return;
+  }
+  // About the centre; the vertical rounding adds 0.05 where the horizontal adds 0.5.
+  const float scaledW = w * scale + 0.5f;
+  const float scaledH = h * scale + 0.5f;
+  Rect target;
+  target.left = static_cast<int>(static_cast<float>(x) - (scaledW - w) / 2.0f + 0.5f);
+  target.top = static_cast<int>(static_cast<float>(y) - (scaledH - h) / 2.0f + 0.05f);
+  target.right = static_cast<int>(static_cast<float>(target.left) + scaledW);
+  target.bottom = static_cast<int>(static_cast<float>(target.top) + scaledH);
+
+  // Cut at the display, shortening the source by the cut measured in source pixels.
+  const auto sourceCut = [scale](int cut) {
+    return static_cast<int>(static_cast<float>(cut) / scale + 0.5f);
+  };
+  if (target.left < 0) {
+    source.left += sourceCut(-target.left);
+    target.left = 0;
+  }
+  if (target.top < 0) {
+    source.top += sourceCut(-target.top);
+    target.top = 0;
+  }
+  if (target.right > backBuffer_.width) {
+    source.right -= sourceCut(target.right - backBuffer_.width);
+    target.right = backBuffer_.width;
+  }
+  if (target.bottom > backBuffer_.height) {
+    source.bottom -= sourceCut(target.bottom - backBuffer_.height);
+    target.bottom = backBuffer_.height;
+  }
+  if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0) {
+    return;
+  }
+  stretch(image, source, target, opacity);
+}
+
+// Maps `target` onto `source` (nearest pixel) and draws the part of it inside the clip
+// rectangle.
+void Graphics::stretch(const Picture& image, const Rect& source, const Rect& target,
+                       std::uint32_t opacity) {
+  const int left = std::max({target.left, clip_.left, 0});
+  const int top = std::max({target.top, clip_.top, 0});
+  const int right = std::min({target.right, clip_.right, backBuffer_.width});
+  const int bottom = std::min({target.bottom, clip_.bottom, backBuffer_.height});
+  if (left >= right || top >= bottom) {
+    return;
+  }
+  const int sourceW = source.width();
+  const int sourceH = source.height();
+  const int targetW = target.width();
+  const int targetH = target.height();
+  const int columns = right - left;
+  sourceColumns_.resize(static_cast<std::size_t>(columns));
+  for (int i = 0; i < columns; ++i) {
+    const std::int64_t offset = std::int64_t{left - target.left + i} * sourceW / targetW;
+    sourceColumns_[static_cast<std::size_t>(i)] = static_cast<int>(offset);
+  }
+  const Surface& pixels = image.surface();
+  const bool copy = !pixels.hasAlpha && opacity >= 255;
+  stretchedRow_.resize(static_cast<std::size_t>(columns));
+  const int* map = sourceColumns_.data();
+  int pickedRow = -1;
+  for (int row = top; row < bottom; ++row) {
+    const auto sourceRow =
+        source.top + static_cast<int>(std::int64_t{row - target.top} * sourceH / targetH);
+    const std::uint32_t* from =
+        pixels.pixels.data() + static_cast<std::size_t>(sourceRow) * pixels.width + source.left;
+    std::uint32_t* to = &backBuffer_.at(left, row);
+    // Pick the row's source pixels first (once for rows that repeat a source row), then
+    // mix them as one run.
+    std::uint32_t* picked = copy ? to : stretchedRow_.data();
+    if (copy || sourceRow != pickedRow) {
+      gatherSpan(picked, from, map, columns);
+      pickedRow = sourceRow;
+    }
+    if (!copy) {
+      blendSpan(to, picked, columns, pixels.hasAlpha, opacity);
     }
   }
 }
 
 void Graphics::fillRect(const Rect& rect, float r, float g, float b, float a) {
+  // Components 0..1 become bytes by truncation.
   const auto component = [](float value) {
-    return static_cast<std::uint32_t>(std::clamp(value, 0.0f, 1.0f) * 255.0f);
+    return value > 0.0f ? static_cast<std::uint32_t>(std::min(value, 1.0f) * 255.0f) : 0u;
   };
   const std::uint32_t colour =
       0xFF000000u | (component(r) << 16) | (component(g) << 8) | component(b);
@@ -184,10 +333,17 @@ void Graphics::fillRect(const Rect& rect, float r, float g, float b, float a) {
   const int top = std::max({rect.top, clip_.top, 0});
   const int right = std::min({rect.right, clip_.right, backBuffer_.width});
   const int bottom = std::min({rect.bottom, clip_.bottom, backBuffer_.height});
+  if (alpha == 0 || left >= right) {
+    return;
+  }
   for (int y = top; y < bottom; ++y) {
-    std::uint32_t* row = &backBuffer_.at(0, y);
-    for (int x = left; x < right; ++x) {
-      row[x] = blendPixel(row[x], colour, alpha);
+    std::uint32_t* row = &backBuffer_.at(left, y);
+    if (alpha == 255) {
+      std::fill_n(row, right - left, colour);
+    } else {
+      for (int x = 0; x < right - left; ++x) {
+        row[x] = blendPixel(row[x], colour, alpha);
+      }
     }
   }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "media/Colour.h"
 #include "media/Picture.h"
@@ -21,8 +24,7 @@ class Font;
 class Graphics final {
  public:
   static Graphics* instance();
-  static Graphics& create(std::unique_ptr<WindowHost> window, int width, int height,
-                          bool windowed);
+  static Graphics& create(std::unique_ptr<WindowHost> window, int width, int height, bool windowed);
   static void release();
 
   ~Graphics();
@@ -59,10 +61,29 @@ class Graphics final {
   Surface& backBuffer() { return backBuffer_; }
   const Surface& backBuffer() const { return backBuffer_; }
 
-  // Drawing. x, y is the top-left corner on the display; everything is clipped.
+  // Drawing. x, y is the top-left corner on the display; everything is clipped to the
+  // clip rectangle. An opacity 0..1 (rounded to 0..255) multiplies a PNG's own opacity;
+  // other pictures are opaque. Source rectangles exclude their right and bottom edges.
   void drawImage(const Picture& image, int x, int y, float opacity = 1.0f);
   void drawRegion(const Picture& image, int x, int y, const Rect& region, float opacity = 1.0f);
+  // Strips are drawn opaque apart from the picture's own opacity.
+  void drawStripFrame(const StripImage& strip, int x, int y, int frame);
+  void drawGridCell(const GridImage& grid, int x, int y, int row, int column, float opacity = 1.0f);
   void drawGridFrame(const GridImage& grid, int x, int y, int frame, float opacity = 1.0f);
+  void drawTiledGridCell(const TiledGridImage& tiles, int x, int y, int row, int column,
+                         float opacity = 1.0f);
+
+  // Scaled drawing: the picture is scaled about the centre it would have unscaled at x, y
+  // (100 = unscaled, which is the plain drawing above). The scaled picture is cut at the
+  // display edges and then clipped.
+  void drawScaled(const Picture& image, int x, int y, int scalePercent, float opacity = 1.0f);
+  void drawRegionScaled(const Picture& image, int x, int y, const Rect& region, int scalePercent,
+                        float opacity = 1.0f);
+  void drawGridFrameScaled(const GridImage& grid, int x, int y, int frame, int scalePercent,
+                           float opacity = 1.0f);
+  // The same with the scale as a factor (1.0 = unscaled).
+  void drawRegionScaledBy(const Picture& image, int x, int y, const Rect& region, float scale,
+                          float opacity = 1.0f);
 
   // Text in a bitmap font (none = the default font); a colour with opacity 0 means the
   // default text colour. Defined with the fonts (TextDrawing.cpp).
@@ -85,6 +106,11 @@ class Graphics final {
  private:
   Graphics(std::unique_ptr<WindowHost> window, int width, int height, bool windowed);
   void updateCursor();
+  // The two blits everything goes through; opacity is 0..255.
+  void blit(const Picture& image, int x, int y, Rect source, std::uint32_t opacity);
+  void blitScaled(const Picture& image, int x, int y, Rect source, float scale,
+                  std::uint32_t opacity);
+  void stretch(const Picture& image, const Rect& source, const Rect& target, std::uint32_t opacity);
 
   int width_;
   int height_;
@@ -98,6 +124,9 @@ class Graphics final {
   int cursorHotY_ = 0;
   const Font* defaultFont_ = nullptr;
   Rect clip_;
+  // Scratch rows of a stretch: the source column of each drawn column, and the pixels.
+  std::vector<int> sourceColumns_;
+  std::vector<std::uint32_t> stretchedRow_;
 };
 
 }  // namespace greenmoot

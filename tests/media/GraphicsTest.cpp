@@ -127,6 +127,127 @@ TEST_F(GraphicsTest, PicturesBlendByTheirAlphaAndTheOpacity) {
   }
 }
 
+// A picture whose every pixel is different: red = column, green = row.
+Picture numbered(int width, int height) {
+  Surface surface(width, height, false);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      surface.at(x, y) = 0xFF000000u | (static_cast<std::uint32_t>(x) << 16) |
+                         (static_cast<std::uint32_t>(y) << 8) | 0x01u;
+    }
+  }
+  return Picture(std::move(surface));
+}
+
+TEST_F(GraphicsTest, StripFramesGridCellsAndRegionsTakeTheirRectangles) {
+  const Picture sheet = numbered(12, 6);
+  paintBackground();
+  graphics_->drawStripFrame(StripImage(sheet, 3), 100, 100, 1);  // x 4..6, one short
+  EXPECT_EQ(pixel(100, 100), 0xFF040001u);
+  EXPECT_EQ(pixel(102, 105), 0xFF060501u);
+  EXPECT_EQ(pixel(103, 100), kBackground);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 3 * 6);
+
+  paintBackground();
+  const GridImage grid(sheet, 4, 2);              // cells of 3 x 3
+  graphics_->drawGridCell(grid, 100, 100, 1, 2);  // row 1, column 2
+  EXPECT_EQ(pixel(100, 100), 0xFF060301u);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 9);
+  paintBackground();
+  graphics_->drawGridFrame(grid, 100, 100, 6);  // the same cell
+  EXPECT_EQ(pixel(100, 100), 0xFF060301u);
+
+  // A region that reaches past the picture draws its part on the picture, in place.
+  paintBackground();
+  graphics_->drawRegion(sheet, 100, 100, Rect{-2, 4, 3, 9});
+  EXPECT_EQ(pixel(102, 100), 0xFF000401u);
+  EXPECT_EQ(pixel(101, 100), kBackground);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 3 * 2);
+
+  // Pictures that failed to load draw nothing.
+  paintBackground();
+  graphics_->drawImage(Picture(), 5, 5);
+  graphics_->drawScaled(Picture(), 5, 5, 200);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+}
+
+// Where a scaled picture lands and which source pixel each display pixel shows.
+struct ScaleCase {
+  const char* what;
+  int width, height;  // of the picture
+  int x, y;
+  int scalePercent;
+  Rect clip;
+  Rect expected;                   // the drawn display pixels (right, bottom exclusive)
+  std::vector<int> sourceColumns;  // source column for each drawn column
+  std::vector<int> sourceRows;
+};
+
+void PrintTo(const ScaleCase& entry, std::ostream* out) { *out << entry.what; }
+
+class ScaledBlitTest : public GraphicsTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(ScaledBlitTest, MapsEveryPixelAsExpected) {
+  const ScaleCase& entry = GetParam();
+  paintBackground();
+  graphics_->setClip(entry.clip.left, entry.clip.top, entry.clip.right, entry.clip.bottom);
+  graphics_->drawScaled(numbered(entry.width, entry.height), entry.x, entry.y, entry.scalePercent);
+  const Rect& e = entry.expected;
+  ASSERT_EQ(static_cast<int>(entry.sourceColumns.size()), e.width());
+  ASSERT_EQ(static_cast<int>(entry.sourceRows.size()), e.height());
+  EXPECT_EQ(countPixels(kBackground), 800 * 600 - e.width() * e.height()) << entry.what;
+  for (int y = e.top; y < e.bottom; ++y) {
+    for (int x = e.left; x < e.right; ++x) {
+      const auto column = static_cast<std::uint32_t>(entry.sourceColumns[x - e.left]);
+      const auto row = static_cast<std::uint32_t>(entry.sourceRows[y - e.top]);
+      EXPECT_EQ(pixel(x, y), 0xFF000001u | (column << 16) | (row << 8))
+          << entry.what << " at " << x << "," << y;
+    }
+  }
+}
+
+constexpr Rect kScreen{0, 0, 800, 600};
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ScaledBlitTest, ::testing::Values(
+    // Twice the size about the centre: x from 10 - 2.25 + 0.5, y from 10 - 2.25 + 0.05.
+    ScaleCase{"200%", 4, 4, 10, 10, 200, kScreen, Rect{8, 7, 16, 15},
+              {0, 0, 1, 1, 2, 2, 3, 3}, {0, 0, 1, 1, 2, 2, 3, 3}},
+    ScaleCase{"150%", 3, 3, 10, 10, 150, kScreen, Rect{9, 9, 14, 14},
+              {0, 0, 1, 1, 2}, {0, 0, 1, 1, 2}},
+    ScaleCase{"50%", 4, 4, 10, 10, 50, kScreen, Rect{11, 10, 13, 12}, {0, 2}, {0, 2}},
+    // Cut at the display's left edge: the source loses round(1 / 1.5) = 1 column.
+    ScaleCase{"left edge", 3, 3, -1, 10, 150, kScreen, Rect{0, 9, 4, 14},
+              {1, 1, 2, 2}, {0, 0, 1, 1, 2}},
+    // x -3 is cut by 3 pixels, the source by round(3 / 2) = 2 columns.
+    ScaleCase{"left edge 200%", 4, 2, -2, 10, 200, kScreen, Rect{0, 8, 5, 12},
+              {2, 2, 2, 3, 3}, {0, 0, 1, 1}},
+    ScaleCase{"bottom right", 3, 3, 797, 597, 150, kScreen, Rect{796, 596, 800, 600},
+              {0, 0, 1, 1}, {0, 0, 1, 1}},
+    // The clip rectangle only hides pixels; it does not move the mapping.
+    ScaleCase{"clipped", 3, 3, 10, 10, 150, Rect{10, 0, 800, 12}, Rect{10, 9, 14, 12},
+              {0, 1, 1, 2}, {0, 0, 1}},
+    ScaleCase{"100% is plain", 3, 2, -1, 10, 100, kScreen, Rect{0, 10, 2, 12},
+              {1, 2}, {0, 1}}));
+// clang-format on
+
+TEST_F(GraphicsTest, ScaledDrawingBlendsWithTheRoundedOpacity) {
+  paintBackground();
+  graphics_->drawScaled(solid(2, 2, 0xFFFF0040u, false), 10, 10, 200, 0.5f);
+  EXPECT_EQ(pixel(10, 10), 0xFF807F40u);
+  paintBackground();
+  const GridImage grid(solid(4, 2, 0x80FF0040u, true), 2, 1);
+  graphics_->drawGridFrameScaled(grid, 10, 10, 1, 200, 1.0f);
+  EXPECT_EQ(pixel(10, 10), 0xFF807F40u);  // the PNG's own opacity
+  EXPECT_EQ(countPixels(0xFF807F40u), 16);
+  paintBackground();
+  graphics_->drawRegionScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, Rect{0, 0, 2, 2}, 300, 0.0f);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+  graphics_->drawScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, 0);
+  graphics_->drawScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, -100);
+  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+}
+
 // --- Filled rectangles and lines ----------------------------------------------------------
 
 TEST_F(GraphicsTest, FillRectScalesTruncatesAndBlends) {
