@@ -11,6 +11,14 @@ std::optional<std::filesystem::path>& dataOverride() {
   return folder;
 }
 
+std::optional<std::vector<std::filesystem::path>>& configOverride() {
+  static std::optional<std::vector<std::filesystem::path>> files;
+  return files;
+}
+
+constexpr const char* kFilePrefix = "Greenmoot";  // names the save files
+constexpr const char* kConfigName = "vrk.ini";
+
 struct AssetState {
   std::optional<std::filesystem::path> rootOverride;
   std::optional<std::filesystem::path> root;  // decided on first use
@@ -100,6 +108,32 @@ bool Paths::ensureDataFolder() {
   std::error_code error;
   std::filesystem::create_directories(dataFolder(), error);
   return std::filesystem::is_directory(dataFolder(), error);
+}
+
+std::filesystem::path Paths::savePath(int slot) {
+  return dataFolder() / (std::string(kFilePrefix) + std::to_string(slot) + ".vrk");
+}
+
+std::vector<std::filesystem::path> Paths::configFiles() {
+  if (configOverride()) {
+    return *configOverride();
+  }
+  std::filesystem::path userBase = fromEnvironment("XDG_CONFIG_HOME");
+  if (userBase.empty()) {
+    const std::filesystem::path home = fromEnvironment("HOME");
+    if (!home.empty()) {
+      userBase = home / ".config";
+    }
+  }
+  std::vector<std::filesystem::path> files{executableFolder() / kConfigName};
+  if (!userBase.empty()) {
+    files.push_back(userBase / "greenmoot" / kConfigName);
+  }
+  return files;
+}
+
+void Paths::setConfigFilesOverride(std::optional<std::vector<std::filesystem::path>> files) {
+  configOverride() = std::move(files);
 }
 
 std::filesystem::path Paths::imagePath(const std::string& name) {

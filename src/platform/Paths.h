@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace greenmoot {
 
@@ -17,6 +18,16 @@ class Paths final {
   static bool ensureDataFolder();
   // The folder of the running executable.
   static std::filesystem::path executableFolder();
+
+  // Save file of a slot: 0 settings, 1..5 players, 21..25 their backups. In the data folder,
+  // which is not created here: writing creates it (ensureDataFolder).
+  static std::filesystem::path savePath(int slot);
+
+  // The optional configuration files, weakest first: "vrk.ini" beside the executable, then
+  // $XDG_CONFIG_HOME/greenmoot/vrk.ini (else ~/.config/greenmoot/vrk.ini), which the user can
+  // write even when the game is installed system-wide.
+  static std::vector<std::filesystem::path> configFiles();
+  static void setConfigFilesOverride(std::optional<std::vector<std::filesystem::path>> files);
 
   // Pictures and sounds: "images/NAME" and "sounds/NAME" under the first folder that has
   // them of: beside the executable, one level above it (the build tree), and the installed

@@ -1,0 +1,82 @@
+#include "platform/ConfigFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+#include <climits>
+#include <ini.h>
+
+#include "platform/Paths.h"
+
+namespace greenmoot {
+namespace {
+
+constexpr std::string_view kSection = "vrk";
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<int> parseInt(const char* text) {
+  char* end = nullptr;
+  errno = 0;
+  const long value = std::strtol(text, &end, 10);
+  if (end == text || errno == ERANGE || value < INT_MIN || value > INT_MAX) {
+    return std::nullopt;
+  }
+  while (std::isspace(static_cast<unsigned char>(*end))) {
+    ++end;
+  }
+  if (*end != '\0') {
+    return std::nullopt;
+  }
+  return static_cast<int>(value);
+}
+
+struct Lookup {
+  std::string_view key;
+  std::optional<int> value;  // the last one the file gives
+};
+
+int onEntry(void* user, const char* section, const char* name, const char* value) {
+  auto* lookup = static_cast<Lookup*>(user);
+  if (sameIgnoringCase(section, kSection) && sameIgnoringCase(name, lookup->key)) {
+    lookup->value = parseInt(value);
+  }
+  return 1;
+}
+
+// The file's value for `key`; nothing when the file is missing, unreadable or malformed.
+std::optional<int> readFrom(const std::filesystem::path& file, std::string_view key) {
+  Lookup lookup{key, std::nullopt};
+  if (ini_parse(file.c_str(), onEntry, &lookup) != 0) {
+    return std::nullopt;
+  }
+  return lookup.value;
+}
+
+}  // namespace
+
+int readConfigInt(const std::string& key, int defaultValue) {
+  int result = defaultValue;
+  for (const auto& file : Paths::configFiles()) {
+    if (const auto value = readFrom(file, key)) {
+      result = *value;
+    }
+  }
+  return result;
+}
+
+}  // namespace greenmoot
