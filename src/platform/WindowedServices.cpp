@@ -1,4 +1,5 @@
 #include "platform/PlatformServices.h"
+#include "platform/SdlAudio.h"
 #include "platform/SdlDisplay.h"
 #include "platform/SystemClock.h"
 
@@ -6,7 +7,7 @@ namespace greenmoot {
 
 PlatformServices makeWindowedServices() {
   return PlatformServices{std::make_unique<SdlDisplay>(), std::make_shared<SystemClock>(),
-                          std::make_shared<SystemFrameTimer>()};
+                          std::make_shared<SystemFrameTimer>(), std::make_unique<SdlAudio>()};
 }
 
 }  // namespace greenmoot

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+
+#include "ui/Element.h"
+
+namespace greenmoot {
+
+class Audio;
+
+// One piece of music. It listens for the pause broadcast itself, so losing the focus
+// silences it wherever it is; a paused track plays on at volume 0 and gets its volume
+// back on resume.
+class MusicTrack final : public Element {
+ public:
+  // Registers with the input router for notifications; a track opened while sound is
+  // paused starts paused.
+  MusicTrack(Audio& audio, const std::filesystem::path& file, bool startPaused);
+  ~MusicTrack() override;
+  MusicTrack(const MusicTrack&) = delete;
+  MusicTrack& operator=(const MusicTrack&) = delete;
+
+  bool isLoaded() const { return handle_ != 0; }
+  void play(bool loop);
+  void stop();
+  bool isPlaying() const;
+  // While paused the volume is kept for the resume and 0 is used instead.
+  void setVolume(float volume);
+  float volume() const { return volume_; }
+  bool isPaused() const { return paused_; }
+
+  bool onNotify(int code, int argument) override;
+
+ private:
+  Audio& audio_;
+  int handle_ = 0;
+  float volume_ = 1.0f;
+  bool paused_ = false;
+  float restoreVolume_ = 1.0f;
+};
+
+}  // namespace greenmoot
