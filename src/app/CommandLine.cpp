@@ -18,6 +18,7 @@ std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
                  "Start the game's calendar clock at EPOCH (seconds since 1970)");
   app.add_option("--data-dir", options.dataDir, "Keep saves and the log in DIR");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at the end");
+  app.add_option("--dump-save", options.dumpSave, "Print the save file FILE as JSON and exit");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

@@ -4,6 +4,8 @@
 
 #include "app/GameWindow.h"
 #include "media/Graphics.h"
+#include "media/Logger.h"
+#include "platform/ConfigFile.h"
 #include "state/GameState.h"
 #include "ui/InputRouter.h"
 
@@ -17,6 +19,9 @@ AppConfig configFor(const GameState& state) {
   config.width = state.displayWidth();
   config.height = state.displayHeight();
   config.displayFlags = DISPLAY_BASE | (state.isWindowed() ? DISPLAY_WINDOWED : DISPLAY_FULLSCREEN);
+  if (readConfigInt("UseVsync", 0) != 0) {
+    config.displayFlags |= DISPLAY_VSYNC;
+  }
   return config;
 }
 
@@ -34,6 +39,7 @@ ControllerBase::ControllerBase(PlatformServices& services) : services_(services)
 ControllerBase::~ControllerBase() {
   Graphics::release();
   InputRouter::shutdown();
+  Logger::release();
 }
 
 bool ControllerBase::run() {

@@ -1,6 +1,5 @@
 #include "app/Entry.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -12,12 +11,16 @@
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "media/Graphics.h"
+#include "media/Logger.h"
+#include "media/SoundManager.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
 #include "platform/PngFile.h"
 #include "platform/Signals.h"
+#include "platform/SystemClock.h"
 #include "state/GameState.h"
+#include "state/StateJson.h"
 #include "ui/InputRouter.h"
 
 namespace greenmoot {
@@ -26,15 +29,10 @@ namespace {
 constexpr int kExitFatal = 1;
 constexpr int kExitUsage = 2;
 
-std::int64_t wallClockMillis() {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-}
-
 PlatformServices makeServices(const Options& options) {
   if (options.headless) {
     const std::int64_t start =
-        options.clockEpoch ? *options.clockEpoch * 1000 : wallClockMillis();
+        options.clockEpoch ? *options.clockEpoch * 1000 : SystemClock().epochMillis();
     return PlatformServices::headless(start);
   }
   PlatformServices services = makeWindowedServices();
@@ -53,6 +51,17 @@ bool writeFrame(const std::filesystem::path& path) {
   return writePngRgb(path, frame.pixels.data(), frame.width, frame.height);
 }
 
+// --dump-save: a save file as JSON on standard output, for players and bug reports.
+int printSaveFile(const std::filesystem::path& path) {
+  const SaveFileDump dump = dumpSaveFile(path);
+  if (!dump.ok) {
+    std::fprintf(stderr, "greenmoot: %s\n", dump.error.c_str());
+    return kExitUsage;
+  }
+  std::printf("%s\n", dump.json.dump(2).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv) {
@@ -61,6 +70,9 @@ int runGame(int argc, char** argv) {
     return early->status;
   }
   const Options& options = std::get<Options>(parsed);
+  if (options.dumpSave) {
+    return printSaveFile(*options.dumpSave);
+  }
 
   // A bad script stops the run before anything starts.
   std::vector<ScriptCommand> commands;
@@ -81,6 +93,8 @@ int runGame(int argc, char** argv) {
   std::srand(options.seed ? *options.seed
                           : static_cast<unsigned>(services.clock->epochSeconds()));
 
+  GameState::useClock(services.clock);
+  Logger::useClock(services.clock);
   GameState& state = GameState::instance();
 
   InstanceGuard guard(Paths::dataFolder());
@@ -120,6 +134,7 @@ int runGame(int argc, char** argv) {
       controller.shutdown();
     }
   }
+  SoundManager::release();
   GameState::release();
   if (InputRouter::exists()) {
     InputRouter::shutdown();

@@ -2,11 +2,16 @@
 
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenRoles.h"
+#include "media/Font.h"
 #include "media/Graphics.h"
+#include "media/ImageBank.h"
+#include "media/SoundManager.h"
+#include "platform/PlatformServices.h"
 #include "state/GameState.h"
 #include "ui/Events.h"
 #include "ui/InputRouter.h"
 #include "ui/Screen.h"
+#include "ui/TextService.h"
 
 namespace greenmoot {
 
@@ -30,11 +35,24 @@ void GameController::releaseScreen(ScreenId id) { screens_[id].reset(); }
 bool GameController::init() {
   state_ = &GameState::instance();
   graphics_ = Graphics::instance();
+  // Sound settings follow whichever player is loaded, read when a track starts.
+  SoundManager::create(*services().audio, [] {
+    const PlayerBlock& player = GameState::instance().player;
+    MusicOptions options;
+    options.volume = player.musicVolume;
+    for (std::size_t i = 0; i < options.tracks.size(); ++i) {
+      options.tracks[i] = player.musicTracks[i] != 0;
+    }
+    return options;
+  });
+  TextService::instance().createFont();
   if (!state_->isWindowed() && graphics_->isWindowed()) {
     graphics_->goFullScreen();
   } else if (state_->isWindowed() && !graphics_->isWindowed()) {
     graphics_->goWindowed();
   }
+  smallFont_ = loadSmallFont();
+  graphics_->setDefaultFont(smallFont_.get());
   create(SCREEN_SPLASH);
   create(SCREEN_LOADING);
   InputRouter::instance().add(this, MASK_NOTIFY);
@@ -81,9 +99,14 @@ void GameController::runLoadingStep() {
     case 1:
       create(SCREEN_GREENHOUSE);
       break;
-    case 2:
+    case 2: {
+      SoundManager& sound = SoundManager::instance();
+      state_->scanSlots();
+      sound.setMusicVolume(state_->player.musicVolume);
+      sound.setEffectsVolume(state_->player.soundVolume);
       create(SCREEN_MAIN_MENU);
       break;
+    }
     case 4:
       create(SCREEN_HELP);
       create(SCREEN_ENDING);
@@ -106,7 +129,19 @@ void GameController::runLoadingStep() {
   }
 }
 
+// Without a splash or loading screen (one that could not be built), loading still runs
+// and the game moves on where those screens would have taken it.
+void GameController::skipMissingStartScreens() {
+  const int id = state_->currentScreen();
+  if (id == SCREEN_SPLASH && screen(SCREEN_SPLASH) == nullptr) {
+    state_->setScreen(SCREEN_LOADING);
+  } else if (id == SCREEN_LOADING && screen(SCREEN_LOADING) == nullptr && loadStep_ >= 7) {
+    state_->setScreen(state_->player.gameStartTime != 0 ? SCREEN_GREENHOUSE : SCREEN_MAIN_MENU);
+  }
+}
+
 void GameController::update() {
+  skipMissingStartScreens();
   const int id = state_->currentScreen();
   activate(id, false);
   if (id == SCREEN_LOADING) {
@@ -115,6 +150,7 @@ void GameController::update() {
   if (Screen* current = screen(id)) {
     current->update();
   }
+  state_->periodicSave();
 }
 
 void GameController::draw() {
@@ -127,6 +163,11 @@ void GameController::draw() {
 
 void GameController::shutdown() {
   InputRouter::instance().remove(this);
+  if (loadStep_ > 3) {
+    // The player slots were loaded: keep the current game and the settings.
+    state_->save(state_->settings.currentSlot);
+    state_->save(0);
+  }
   for (ScreenId id : {SCREEN_GREENHOUSE, SCREEN_MAIN_MENU, SCREEN_SPLASH, SCREEN_INTRO_1,
                       SCREEN_INTRO_2, SCREEN_HELP, SCREEN_LOADING, SCREEN_SEED_STORAGE,
                       SCREEN_NURSERY, SCREEN_SHOP, SCREEN_BUG_COLLECTION, SCREEN_SNAPSHOT,
@@ -136,8 +177,18 @@ void GameController::shutdown() {
   if (graphics_ != nullptr) {
     graphics_->setDefaultFont(nullptr);
   }
+  smallFont_.reset();
+  TextService::shutdown();
+  ImageBank::shutdown();
 }
 
-bool GameController::onNotify(int /*code*/, int /*value*/) { return false; }
+// Losing the focus silences the game; getting it back restores the sound.
+bool GameController::onNotify(int code, int value) {
+  if (code == MSG_ACTIVE) {
+    SoundManager::mute(value == 0);
+    SoundManager::pause(value == 0);
+  }
+  return false;
+}
 
 }  // namespace greenmoot

@@ -9,6 +9,7 @@
 
 namespace greenmoot {
 
+class Font;
 class Screen;
 class GameState;
 class Graphics;
@@ -38,12 +39,14 @@ class GameController final : public ControllerBase {
   // Activation on the first tick that sees a new id; shared by update and draw.
   void activate(int id, bool fromDraw);
   void runLoadingStep();
+  void skipMissingStartScreens();
 
   GameState* state_ = nullptr;
   Graphics* graphics_ = nullptr;
   ScreenFactory factory_;
   std::array<std::unique_ptr<Screen>, kScreenCount + 1> screens_;  // by id; [0] unused
   int loadStep_ = 0;
+  std::unique_ptr<Font> smallFont_;  // "GMfontsmall", the default font of all text
 };
 
 }  // namespace greenmoot

@@ -4,15 +4,15 @@
 
 #include "platform/Clock.h"
 #include "state/GameState.h"
+#include "state/StateJson.h"
 
 namespace greenmoot {
 
 nlohmann::json dumpLiveState(const GameState& state, const Clock& clock, std::uint64_t frame) {
-  return nlohmann::json{
-      {"screenId", state.currentScreen()},
-      {"frame", frame},
-      {"epochSeconds", static_cast<double>(clock.epochMillis()) / 1000.0},
-  };
+  nlohmann::json dump = liveStateToJson(state);
+  dump["frame"] = frame;
+  dump["epochSeconds"] = static_cast<double>(clock.epochMillis()) / 1000.0;
+  return dump;
 }
 
 bool writeJsonFile(const std::filesystem::path& path, const nlohmann::json& value) {

@@ -7,8 +7,11 @@
 
 #include "app/GameWindow.h"
 #include "app/TestScreens.h"
+#include "media/SoundManager.h"
 #include "platform/PlatformServices.h"
 #include "state/GameState.h"
+#include "support/IsolatedFiles.h"
+#include "ui/Events.h"
 #include "ui/InputRouter.h"
 
 namespace greenmoot {
@@ -36,6 +39,7 @@ class GameControllerTest : public ::testing::Test {
 
   void TearDown() override {
     controller_.reset();
+    SoundManager::release();
     GameState::release();
   }
 
@@ -53,6 +57,7 @@ class GameControllerTest : public ::testing::Test {
     return dynamic_cast<JournalScreen*>(controller_->screen(id));
   }
 
+  test::IsolatedFiles files_;
   std::set<int> available_{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13};
   std::vector<std::string> journal_;
   PlatformServices services_;
@@ -117,6 +122,31 @@ TEST_F(GameControllerTest, IntroPagesLiveUntilTheGreenhouseAndComeBackAfresh) {
   tick();
   ASSERT_NE(screen(SCREEN_INTRO_1), nullptr);
   EXPECT_EQ(std::count(journal_.begin(), journal_.end(), "create 6"), 2);
+}
+
+TEST_F(GameControllerTest, WithoutStartScreensLoadingStillRunsAndMovesOn) {
+  // A controller whose splash and loading screens could not be built.
+  controller_.reset();
+  GameState::release();
+  controller_ = std::make_unique<GameController>(services_, [](ScreenId) { return nullptr; });
+  ASSERT_TRUE(controller_->init());
+  ASSERT_EQ(GameState::instance().currentScreen(), SCREEN_SPLASH);
+  tick();
+  EXPECT_EQ(GameState::instance().currentScreen(), SCREEN_LOADING);
+  tick(7);
+  EXPECT_EQ(controller_->loadStep(), 7);
+  EXPECT_EQ(GameState::instance().currentScreen(), SCREEN_MAIN_MENU);  // no game started
+  // Loading scanned the slots: a fresh installation has its settings file now.
+  EXPECT_TRUE(std::filesystem::exists(files_.folder() / "Greenmoot0.vrk"));
+}
+
+TEST_F(GameControllerTest, LosingTheFocusMutesAndPausesTheSound) {
+  InputRouter::instance().notify(MSG_ACTIVE, 0);
+  EXPECT_TRUE(SoundManager::isMuted());
+  EXPECT_TRUE(SoundManager::isPaused());
+  InputRouter::instance().notify(MSG_ACTIVE, 1);
+  EXPECT_FALSE(SoundManager::isMuted());
+  EXPECT_FALSE(SoundManager::isPaused());
 }
 
 TEST_F(GameControllerTest, TheEndingIsCreatedOnDemandByDraw) {

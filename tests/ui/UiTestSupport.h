@@ -15,6 +15,7 @@
 #include "media/Surface.h"
 #include "state/GameState.h"
 #include "support/FakeWindowHost.h"
+#include "support/IsolatedFiles.h"
 #include "ui/Control.h"
 #include "ui/Element.h"
 #include "ui/Events.h"
@@ -50,6 +51,7 @@ class UiTest : public ::testing::Test {
 
   static InputRouter& router() { return InputRouter::instance(); }
 
+  IsolatedFiles files_;  // the game state reads settings when it is created
   FakeWindowHost* host_ = nullptr;
   Journal journal_;
 };

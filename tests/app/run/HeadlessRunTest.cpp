@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <thread>
 
@@ -46,6 +47,70 @@ TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "data"));
 }
 
+// Writes a save file byte by byte from the file format's offsets.
+void writeSaveFile(const std::filesystem::path& path, std::uint32_t referenceTime,
+                   std::vector<std::uint8_t> block) {
+  std::vector<std::uint8_t> bytes{'v', 'r', 'k', 'g'};
+  for (std::uint32_t value : {referenceTime, static_cast<std::uint32_t>(block.size())}) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  }
+  bytes.insert(bytes.end(), block.begin(), block.end());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
+  }
+}
+
+TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data");
+  constexpr std::uint32_t kStart = 1'800'000'000;
+  std::vector<std::uint8_t> settings(192, 0);
+  putInt(settings, 0, 1);                      // currentSlot
+  std::memcpy(&settings[10], "Ada", 3);        // slotNames[0]
+  settings[175] = 1;                           // slotUsed[0]
+  writeSaveFile(folder / "data" / "Greenmoot0.vrk", kStart - 7200, settings);
+  std::vector<std::uint8_t> player(343'984, 0);
+  std::memcpy(&player[0], "Ada", 3);           // playerName
+  putInt(player, 40, 3600);                    // gameStartTime: a game is on
+  putInt(player, 8564, 1234);                  // money
+  putInt(player, 343'924, 10101);              // formatVersion
+  writeSaveFile(folder / "data" / "Greenmoot1.vrk", kStart - 7200, player);
+
+  folder.write("look.txt", "20 dump " + (folder / "live.json").string() + "\n");
+  ASSERT_EQ(runGameBinary("--headless --frames 30 --clock " + std::to_string(kStart) +
+                              " --script '" + (folder / "look.txt").string() + "' --data-dir '" +
+                              (folder / "data").string() + "'",
+                          folder / "errors.txt"),
+            0)
+      << readFile(folder / "errors.txt");
+  const auto live = nlohmann::json::parse(readFile(folder / "live.json"));
+  EXPECT_EQ(live["screenId"], 1);  // a started game goes straight to the greenhouse
+  EXPECT_EQ(live["player"]["playerName"], "Ada");
+  EXPECT_EQ(live["player"]["money"], 1234);
+  EXPECT_EQ(live["settings"]["currentSlot"], 1);
+  // The file's reference was adopted: two hours and twenty frames have passed.
+  EXPECT_EQ(live["clockSeconds"], 7200);
+
+  const std::string dumpCommand = "--dump-save '" + (folder / "data" / "Greenmoot1.vrk").string() +
+                                  "' > '" + (folder / "saved.json").string() + "'";
+  const std::string command = std::string("'") + GREENMOOT_BINARY + "' " + dumpCommand;
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const auto saved = nlohmann::json::parse(readFile(folder / "saved.json"));
+  EXPECT_EQ(saved["header"]["magic"], "vrkg");
+  EXPECT_EQ(saved["header"]["dataSize"], 343'984);
+  EXPECT_EQ(saved["player"]["money"], 1234);
+  // Shutting down saved the game in the same exact size.
+  EXPECT_EQ(std::filesystem::file_size(folder / "data" / "Greenmoot1.vrk"), 12u + 343'984u);
+  EXPECT_EQ(std::filesystem::file_size(folder / "data" / "Greenmoot0.vrk"), 12u + 192u);
+}
+
 TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
   TempFolder folder;
   folder.write("bad.txt", "0 mouse 1 1\n# fine\n7 wiggle 3\n");
@@ -61,6 +126,10 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
   EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "missing.txt").string() + "'",
                           folder / "errors.txt"),
             2);
+  EXPECT_EQ(runGameBinary("--dump-save '" + (folder / "bad.txt").string() + "'",
+                          folder / "errors.txt"),
+            2);
+  EXPECT_NE(readFile(folder / "errors.txt").find("vrkg"), std::string::npos);
 }
 
 TEST(HeadlessRun, ThreeThousandFramesTakeUnderThreeSeconds) {
