@@ -10,24 +10,12 @@
 #include <ini.h>
 
 #include "platform/Paths.h"
+#include "platform/TextCase.h"
 
 namespace greenmoot {
 namespace {
 
 constexpr std::string_view kSection = "vrk";
-
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
 
 std::optional<int> parseInt(const char* text) {
   char* end = nullptr;
@@ -52,7 +40,7 @@ struct Lookup {
 
 int onEntry(void* user, const char* section, const char* name, const char* value) {
   auto* lookup = static_cast<Lookup*>(user);
-  if (sameIgnoringCase(section, kSection) && sameIgnoringCase(name, lookup->key)) {
+  if (equalsIgnoringCase(section, kSection) && equalsIgnoringCase(name, lookup->key)) {
     lookup->value = parseInt(value);
   }
   return 1;

@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "platform/TextCase.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -27,19 +28,6 @@ struct AssetState {
 AssetState& assets() {
   static AssetState state;
   return state;
-}
-
-bool sameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 const std::filesystem::path& assetRoot() {
@@ -74,7 +62,7 @@ std::filesystem::path findIgnoringCase(const std::filesystem::path& folder,
     return exact;
   }
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    if (sameIgnoringCase(entry.path().filename().string(), name)) {
+    if (equalsIgnoringCase(entry.path().filename().string(), name)) {
       return entry.path();
     }
   }

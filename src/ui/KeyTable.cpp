@@ -4,6 +4,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/TextCase.h"
+
 namespace greenmoot {
 namespace {
 
@@ -24,13 +26,6 @@ constexpr std::array<KeyEntry, 28> kKeys{{
     {Key::F9, 1026, "F9"},             {Key::F10, 1027, "F10"},
 }};
 
-bool sameIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 std::optional<int> keyCode(Key key) {
@@ -43,11 +38,11 @@ std::optional<int> keyCode(Key key) {
 }
 
 std::optional<Key> keyByName(std::string_view name) {
-  if (sameIgnoringCase(name, "Enter")) {
+  if (equalsIgnoringCase(name, "Enter")) {
     return Key::Return;
   }
   for (const auto& entry : kKeys) {
-    if (sameIgnoringCase(entry.name, name)) {
+    if (equalsIgnoringCase(entry.name, name)) {
       return entry.key;
     }
   }
