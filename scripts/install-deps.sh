@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libinih-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-comfortaa fonts-open-sans
   xvfb xauth
 )
 
