@@ -9,32 +9,14 @@
 #include <vector>
 
 #include "media/Colour.h"
+#include "media/FontGlyphs.h"
 #include "media/Picture.h"
 #include "media/Rect.h"
 
 namespace greenmoot {
 
-// Where one character's glyph lies in the font picture. A table of them ends with a
-// record whose code is 0; codes above 127 are written as the signed value of their
-// ISO 8859-1 byte (-60 for 0xC4).
-struct GlyphRecord {
-  std::int32_t code;
-  std::int32_t left;
-  std::int32_t top;
-  std::int32_t right;   // exclusive: width = right - left
-  std::int32_t bottom;  // exclusive: height = bottom - top
-};
-static_assert(sizeof(GlyphRecord) == 20);
-
-inline constexpr int kMaxGlyphRecords = 256;
 // Text drawn with a colour whose opacity is 0 comes out in this colour.
 inline constexpr Colour kDefaultTextColour{255, 255, 255, 255};
-
-// The game's only face: "GMfontsmall.png" in the images folder, white glyphs on
-// transparent laid along one 1035-pixel strip, 21 pixels high, no extra spacing.
-inline constexpr std::string_view kSmallFontName = "GMfontsmall";
-inline constexpr int kSmallFontSpacing = 0;
-std::span<const GlyphRecord> smallFontGlyphs();
 
 // A bitmap face: a picture of glyphs, the table that finds each character in it, and
 // the coloured copies of the picture made for coloured text.

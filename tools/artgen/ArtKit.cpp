@@ -6,6 +6,8 @@
 
 #include <pango/pangocairo.h>
 
+#include "platform/ImageFile.h"
+
 namespace greenmoot::artgen {
 
 Rgba Rgba::lighter(double amount) const { return mix(*this, palette::kWhite.withAlpha(a), amount); }
@@ -254,6 +256,24 @@ void glassPane(cairo_t* cr, double x, double y, double w, double h) {
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+cairo_surface_t* loadedPictureSurface(const ImageFile& image) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+  auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      const std::uint32_t p = image.pixels[static_cast<std::size_t>(y) * image.width + x];
+      const std::uint32_t a = p >> 24;
+      const auto premultiply = [&](int shift) { return (((p >> shift) & 0xFF) * a + 127) / 255; };
+      data[static_cast<std::size_t>(y) * stride + x] =
+          (a << 24) | (premultiply(16) << 16) | (premultiply(8) << 8) | premultiply(0);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  return surface;
 }
 
 void titleText(cairo_t* cr, const std::string& text, const std::string& font, double size,

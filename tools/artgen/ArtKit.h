@@ -6,6 +6,10 @@
 
 #include <cairo.h>
 
+namespace greenmoot {
+struct ImageFile;
+}
+
 namespace greenmoot::artgen {
 
 // A colour with components 0..1.
@@ -91,6 +95,9 @@ void woodPlanks(cairo_t* cr, double x, double y, double w, double h, double plan
 void speckle(cairo_t* cr, double x, double y, double w, double h, const Rgba& colour, int count,
              double size, Rng& rng);
 void glassPane(cairo_t* cr, double x, double y, double w, double h);
+// A picture read back from disk as a cairo surface (the caller destroys it), for the
+// review sheets that show what was really written.
+cairo_surface_t* loadedPictureSurface(const ImageFile& image);
 // Lettering for logos and titles (never for captions, which the game draws).
 void titleText(cairo_t* cr, const std::string& text, const std::string& font, double size,
                double centreX, double baselineY, const Rgba& fill, const Rgba& outline,

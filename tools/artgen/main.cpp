@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContactSheet.h"
+#include "LayoutProof.h"
 #include "Registry.h"
 #include "platform/ImageFile.h"
 
@@ -111,11 +112,14 @@ int run(int argc, char** argv) {
   std::filesystem::path out = "images";
   std::vector<std::string> only;
   std::filesystem::path contactSheet;
+  std::filesystem::path layoutProof;
   bool list = false;
   app.add_option("--out", out, "Folder to write the pictures into");
   app.add_option("--only", only, "Paint only these pictures");
   app.add_option("--contact-sheet", contactSheet,
                  "Also draw every picture of --out into review sheets FILE, FILE-2, ...");
+  app.add_option("--layout-proof", layoutProof,
+                 "Also draw every background of --out with what the game puts on it into DIR");
   app.add_flag("--list", list, "List the pictures and their layouts");
   CLI11_PARSE(app, argc, argv);
 
@@ -179,6 +183,9 @@ int run(int argc, char** argv) {
                           {"checksum", sum}});
     }
     std::ofstream(out / "manifest.json") << manifest.dump(1) << '\n';
+  }
+  if (!layoutProof.empty() && !drawLayoutProofs(all, out, layoutProof)) {
+    return 1;
   }
   if (!contactSheet.empty()) {
     return drawContactSheets(all, out, contactSheet) ? 0 : 1;
