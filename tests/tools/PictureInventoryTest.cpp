@@ -129,6 +129,11 @@ constexpr Expected kInventory[] = {
     grid("Chemicals_Grid.png", 2, 9, 70),
     grid("Ornaments_Grid.png", 5, 3),
     grid("peep_shadow1.png", 1, 1),
+    // The visitors' thoughts and their bubbles.
+    grid("idea_grid.png", 10, 5),
+    grid("thought_bubble_low.png", 1, 1),
+    single("thoughtBubLeft.png"),
+    single("thoughtBubRight.png"),
     grid("addlSeedBox.png", 1, 1),
     // Sprite effects.
     grid("fallingdirt_grid.png", 10, 1, 44),
@@ -189,8 +194,7 @@ std::set<std::string> laterPictures() {
       // Visitors.
       "male_bodies00.png", "male_bodies10.png", "female_bodies00.png", "female_bodies10.png",
       "male_heads.png", "female_heads.png", "male_heads_old.png", "female_heads_old.png",
-      "male_actions00.png", "female_actions00.png", "idea_grid.png", "thought_bubble_low.png",
-      "thoughtBubLeft.png", "thoughtBubRight.png", "Idea1.png", "idea2.png",
+      "male_actions00.png", "female_actions00.png", "Idea1.png", "idea2.png",
       // Nursery scenery.
       "Nursery_BG.jpg", "nurseryUI.png", "Nurseryborder.png", "soldsign.png", "bench1.png",
       "birdhouse1.png", "turtle1.png", "greenhouse1.png", "greenhouse2.png", "waterBarrel1.png",

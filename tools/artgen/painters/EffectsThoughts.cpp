@@ -24,7 +24,7 @@ constexpr double kCellX = 17;
 constexpr double kCellY = 2;
 
 // Skin for the waving hand, derived from the warm clay and wood tones.
-const Rgba kSkin = mix(palette::kClayLight, palette::kWoodLight, 0.55).lighter(0.25);
+const Rgba kSkin = mix(palette::kClayLight, palette::kWoodLight, 0.5).lighter(0.08);
 
 // ---------------------------------------------------------------------------------------
 // Small drawing helpers (cell coordinates).
@@ -42,8 +42,7 @@ void ball(cairo_t* cr, double cx, double cy, double r, const Rgba& base, double 
 }
 
 // A bold stroke with a dark edge: drawn twice, wide in the edge colour, then narrow.
-void boldStroke(cairo_t* cr, const std::function<void()>& path, const Rgba& colour,
-                double width) {
+void boldStroke(cairo_t* cr, const std::function<void()>& path, const Rgba& colour, double width) {
   cairo_save(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -63,12 +62,10 @@ void heartPath(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy + s * 0.95);
   cairo_curve_to(cr, cx - s * 0.25, cy + s * 0.7, cx - s * 1.05, cy + s * 0.2, cx - s,
                  cy - s * 0.3);
-  cairo_curve_to(cr, cx - s * 0.95, cy - s * 0.95, cx - s * 0.15, cy - s * 1.05, cx,
-                 cy - s * 0.45);
+  cairo_curve_to(cr, cx - s * 0.95, cy - s * 0.95, cx - s * 0.15, cy - s * 1.05, cx, cy - s * 0.45);
   cairo_curve_to(cr, cx + s * 0.15, cy - s * 1.05, cx + s * 0.95, cy - s * 0.95, cx + s,
                  cy - s * 0.3);
-  cairo_curve_to(cr, cx + s * 1.05, cy + s * 0.2, cx + s * 0.25, cy + s * 0.7, cx,
-                 cy + s * 0.95);
+  cairo_curve_to(cr, cx + s * 1.05, cy + s * 0.2, cx + s * 0.25, cy + s * 0.7, cx, cy + s * 0.95);
   cairo_close_path(cr);
 }
 
@@ -85,19 +82,20 @@ void coin(cairo_t* cr, double cx, double cy, double r) {
   items::glint(cr, cx, cy, r * 0.75, kPi * 1.05, kPi * 1.45, 0.9, 0.9);
 }
 
-void questionMark(cairo_t* cr, double cx, double cy, const Rgba& colour) {
+void questionMark(cairo_t* cr, double cx, double cy, const Rgba& colour, double size = 1.0) {
   boldStroke(
       cr,
       [&] {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy - 3, 2.6, kPi * 1.1, kPi * 2.25);
-        cairo_curve_to(cr, cx + 0.6, cy - 0.3, cx, cy + 0.2, cx, cy + 1.6);
+        cairo_arc(cr, cx, cy - 3 * size, 2.6 * size, kPi * 1.1, kPi * 2.25);
+        cairo_curve_to(cr, cx + 0.6 * size, cy - 0.3 * size, cx, cy + 0.2 * size, cx,
+                       cy + 1.6 * size);
       },
       colour, 1.8);
-  cairo_arc(cr, cx, cy + 4.4, 1.35, 0, 2 * kPi);
+  cairo_arc(cr, cx, cy + 4.4 * size, 1.35, 0, 2 * kPi);
   setColour(cr, mix(colour, kInk, 0.7));
   cairo_fill_preserve(cr);
-  cairo_arc(cr, cx, cy + 4.4, 0.75, 0, 2 * kPi);
+  cairo_arc(cr, cx, cy + 4.4 * size, 0.75, 0, 2 * kPi);
   setColour(cr, colour);
   cairo_fill(cr);
 }
@@ -218,8 +216,9 @@ void twinkle(cairo_t* cr, double cx, double cy, double size) {
 
 // 0: dislikes a plant pruned to stumps.
 void prunedBare(cairo_t* cr) {
-  for (const auto& s : std::array<std::array<double, 3>, 3>{{{10, 9, -0.25}, {14, 6.5, 0},
-                                                            {18, 9.5, 0.3}}}) {
+  const Rgba bark = mix(palette::kWoodDark, palette::kMoss, 0.3);
+  for (const auto& s :
+       std::array<std::array<double, 3>, 3>{{{9.5, 9, -0.6}, {14, 6.5, 0}, {18.5, 9.5, 0.6}}}) {
     const double x = s[0];
     const double top = s[1];
     const double lean = s[2];
@@ -230,18 +229,22 @@ void prunedBare(cairo_t* cr) {
           cairo_move_to(cr, 14 + (x - 14) * 0.3, 14);
           cairo_line_to(cr, x + lean, top);
         },
-        palette::kMoss, 1.8);
-    ellipse(cr, x + lean, top, 1.3, 0.8);
-    setColour(cr, palette::kLeafLight.lighter(0.4));
+        bark, 2.0);
+    ellipse(cr, x + lean, top - 0.2, 1.2, 0.8);
+    setColour(cr, palette::kWoodLight.lighter(0.3));
     cairo_fill(cr);
   }
-  pot(cr, 14, 13.5, 13);
-  // A sulky frown on the pot.
-  cairo_arc(cr, 14, 20.3, 1.9, kPi * 1.15, kPi * 1.85);
-  outlinePath(cr, 0.9, palette::kClayDark.darker(0.2));
-  // Snipped-off bits falling.
-  leaf(cr, 4.5, 13, 4.5, 2.2, kPi * 0.85, palette::kLeaf);
-  leaf(cr, 23.5, 10.5, 4.5, 2.2, kPi * 0.1, palette::kLeaf);
+  // Snipped-off leaves falling away.
+  leaf(cr, 5.5, 12.5, 4.5, 2.3, kPi * 0.8, palette::kLeaf);
+  leaf(cr, 22.5, 9.5, 4.5, 2.3, kPi * 0.15, palette::kLeaf);
+  pot(cr, 14, 13, 14);
+  // A sulky face on the pot.
+  cairo_arc(cr, 11.8, 16.6, 0.7, 0, 2 * kPi);
+  cairo_arc(cr, 16.2, 16.6, 0.7, 0, 2 * kPi);
+  setColour(cr, palette::kClayDark.darker(0.35));
+  cairo_fill(cr);
+  cairo_arc(cr, 14, 20.0, 1.7, kPi * 1.2, kPi * 1.8);
+  outlinePath(cr, 0.9, palette::kClayDark.darker(0.35));
 }
 
 // 1: a fair price.
@@ -260,28 +263,28 @@ void fairPrice(cairo_t* cr) {
 
 // 2: no blossoms, or a withered part: a wilted flower hanging its head.
 void wilted(cairo_t* cr) {
+  const Rgba dull = mix(palette::kMoss, palette::kWood, 0.35);
   stem(
       cr,
       [&] {
         cairo_new_path(cr);
-        cairo_move_to(cr, 12, 15);
-        cairo_curve_to(cr, 11, 8, 13, 4.5, 17, 5);
-        cairo_curve_to(cr, 19.5, 5.5, 20.5, 7.5, 20.5, 9);
+        cairo_move_to(cr, 11, 15);
+        cairo_curve_to(cr, 10, 8, 12, 3.5, 16.5, 3.8);
+        cairo_curve_to(cr, 19.5, 4.2, 20.5, 6.5, 20.5, 8);
       },
-      palette::kMoss, 1.4);
-  leaf(cr, 11.6, 12, 5, 2.4, kPi * 0.92, palette::kMoss.lighter(0.1));
-  // The drooping head: petals hanging down.
-  const Rgba faded = mix(palette::kClayLight, palette::kStone, 0.45);
-  for (const double dx : {-2.4, 0.0, 2.4}) {
-    leafPath(cr, 20.5, 9.5, 5.5, 2.8, kPi / 2 - dx * 0.12);
+      dull, 1.4);
+  leaf(cr, 10.6, 12, 5.5, 2.5, kPi * 0.9, dull);
+  // The drooping head: faded petals hanging down, one already fallen.
+  const Rgba faded = mix(palette::kBerry.lighter(0.4), palette::kStone, 0.3);
+  for (const double turn : {-0.5, 0.5, 0.0}) {
+    leafPath(cr, 20.5, 8.5, 7.5, 4.0, kPi / 2 + turn);
+    lit(cr, faded, 8.5, 16, 0.9);
   }
-  lit(cr, faded, 9, 15, 0.9);
-  ellipse(cr, 20.5, 9.3, 2.2, 1.5);
-  lit(cr, palette::kWood.darker(0.15), 8, 11, 0.8);
-  // A petal that has dropped.
-  leafPath(cr, 6, 10.5, 3.5, 2.0, kPi * 0.15);
-  lit(cr, faded, 9, 12, 0.7);
-  pot(cr, 12, 14.5, 11);
+  ellipse(cr, 20.5, 8.3, 2.4, 1.6);
+  lit(cr, palette::kWood, 7, 10, 0.8);
+  leafPath(cr, 23.5, 19.5, 3.8, 2.2, -kPi * 0.1);
+  lit(cr, faded, 18, 21, 0.7);
+  pot(cr, 11, 14.5, 11);
 }
 
 // 3: a bargain: the tag with a green arrow down.
@@ -296,44 +299,48 @@ void tooDear(cairo_t* cr) {
   blockArrow(cr, 21, 11, -1, palette::kBerry.lighter(0.1));
 }
 
-// 5: an unhealthy plant: a sickly yellowed leaf with brown spots, drooping.
+// 5: an unhealthy plant: limp yellowed leaves with brown spots, and a bead of sweat.
 void sickly(cairo_t* cr) {
-  const Rgba sick = mix(palette::kLeafLight, palette::kHoney, 0.55).darker(0.05);
+  const Rgba sick = mix(palette::kLeafLight, palette::kHoney, 0.5);
   stem(
       cr,
       [&] {
         cairo_new_path(cr);
-        cairo_move_to(cr, 13, 16);
-        cairo_curve_to(cr, 12.5, 10, 10, 7, 7, 6);
+        cairo_move_to(cr, 12, 15);
+        cairo_curve_to(cr, 12, 10, 12.5, 7, 12.5, 6);
       },
       palette::kMoss, 1.4);
-  leafPath(cr, 12.8, 9.5, 10.5, 5.2, kPi * 0.33);
-  lit(cr, sick, 8, 20, 1.0);
-  leafPath(cr, 8, 6.5, 6.5, 3.4, kPi * 0.78);
-  lit(cr, mix(sick, palette::kWood, 0.35), 6, 13, 0.9);
-  for (const auto& s : std::array<std::array<double, 3>, 3>{{{15.5, 13, 1.1}, {17.8, 16.2, 0.9},
-                                                            {14.2, 15.6, 0.7}}}) {
-    cairo_arc(cr, s[0], s[1], s[2], 0, 2 * kPi);
-    setColour(cr, palette::kSoilLight.withAlpha(0.85));
-    cairo_fill(cr);
+  const std::array<std::array<double, 4>, 3> leaves = {
+      {{12.5, 6.5, 8.5, kPi * 0.78}, {12.5, 6.5, 9.0, kPi * 0.24}, {12.3, 10.5, 6.0, kPi * 0.62}}};
+  for (const auto& l : leaves) {
+    leafPath(cr, l[0], l[1], l[2], l[2] * 0.45, l[3]);
+    lit(cr, sick, l[1] - 2, l[1] + l[2], 0.9);
+    // Brown spots along the leaf.
+    for (const double t : {0.45, 0.75}) {
+      cairo_arc(cr, l[0] + std::cos(l[3]) * l[2] * t, l[1] + std::sin(l[3]) * l[2] * t,
+                t < 0.5 ? 0.9 : 0.7, 0, 2 * kPi);
+      setColour(cr, palette::kSoilLight.withAlpha(0.9));
+      cairo_fill(cr);
+    }
   }
+  pot(cr, 12, 14.5, 12);
   // A bead of sweat: it feels poorly.
-  cairo_move_to(cr, 21.5, 4.5);
-  cairo_curve_to(cr, 23.5, 7.5, 23.8, 9.5, 21.5, 9.6);
-  cairo_curve_to(cr, 19.2, 9.5, 19.5, 7.5, 21.5, 4.5);
+  cairo_move_to(cr, 22, 4);
+  cairo_curve_to(cr, 24.2, 7.2, 24.4, 9.4, 22, 9.5);
+  cairo_curve_to(cr, 19.6, 9.4, 19.8, 7.2, 22, 4);
   cairo_close_path(cr);
-  lit(cr, palette::kSky, 4.5, 9.6, 0.8);
+  lit(cr, palette::kSky, 4, 9.5, 0.8);
 }
 
 // 6: nothing for sale: an empty display table.
 void emptyTable(cairo_t* cr) {
   for (const double x : {7.0, 19.0}) {
-    cairo_rectangle(cr, x, 15, 2.2, 5.5);
-    lit(cr, palette::kWoodDark, 15, 20.5, 0.8);
+    cairo_rectangle(cr, x, 16, 2.2, 5);
+    lit(cr, palette::kWoodDark, 16, 21, 0.8);
   }
-  roundedRect(cr, 4, 12.5, 20, 3.2, 1);
-  lit(cr, palette::kWood, 12.5, 15.7, 0.9);
-  questionMark(cr, 14, 6.5, palette::kPlum);
+  roundedRect(cr, 4, 13.5, 20, 3.2, 1);
+  lit(cr, palette::kWood, 13.5, 16.7, 0.9);
+  questionMark(cr, 14, 7.5, palette::kPlum, 0.85);
 }
 
 // 7: buying, happily.
@@ -354,8 +361,8 @@ void neatBush(cairo_t* cr) {
       palette::kWoodDark, 1.3);
   ball(cr, 13, 8.5, 5.8, palette::kLeaf, 1.0);
   // Clipped-leaf texture.
-  for (const auto& p : std::array<std::array<double, 2>, 4>{{{11, 7}, {14.8, 6.5}, {12.6, 10.6},
-                                                            {16, 10}}}) {
+  for (const auto& p :
+       std::array<std::array<double, 2>, 4>{{{11, 7}, {14.8, 6.5}, {12.6, 10.6}, {16, 10}}}) {
     cairo_arc(cr, p[0], p[1], 0.8, 0, 2 * kPi);
     setColour(cr, palette::kLeafLight.withAlpha(0.8));
     cairo_fill(cr);
@@ -365,44 +372,51 @@ void neatBush(cairo_t* cr) {
   twinkle(cr, 23, 13, 2.2);
 }
 
-// 9: an infested plant: a beetle on a leaf.
+// 9: an infested plant: a beetle and its brood on a nibbled leaf.
 void infested(cairo_t* cr) {
-  leafPath(cr, 3, 18, 22, 10, -0.45);
-  lit(cr, palette::kLeaf, 6, 20, 1.0);
-  cairo_move_to(cr, 3, 18);
-  cairo_line_to(cr, 21, 9.5);
-  outlinePath(cr, 0.7, palette::kLeafDark.withAlpha(0.8));
+  leafPath(cr, 2.5, 18.5, 24, 16, -0.42);
+  lit(cr, palette::kLeafLight, 4, 21, 1.0);
+  cairo_move_to(cr, 2.5, 18.5);
+  cairo_line_to(cr, 21.5, 10);
+  outlinePath(cr, 0.7, palette::kLeaf.withAlpha(0.9));
   // Nibbled holes.
-  for (const auto& h : std::array<std::array<double, 3>, 2>{{{8, 12.6, 1.1}, {19, 13.2, 0.9}}}) {
+  for (const auto& h :
+       std::array<std::array<double, 3>, 2>{{{7.5, 13.2, 1.2}, {20.5, 13.2, 0.9}}}) {
     cairo_arc(cr, h[0], h[1], h[2], 0, 2 * kPi);
-    setColour(cr, palette::kCreamDark);
+    setColour(cr, palette::kCream);
     cairo_fill_preserve(cr);
     outlinePath(cr, 0.6, palette::kLeafDark);
   }
-  const Rgba shell = mix(palette::kPlum, kInk, 0.35);
-  // Legs and feelers.
-  cairo_save(cr);
-  items::rotateAbout(cr, 14, 12.5, -0.45);
-  for (const double dy : {-2.2, 0.0, 2.2}) {
-    cairo_move_to(cr, 10.5, 12.5 + dy * 1.3);
-    cairo_line_to(cr, 17.5, 12.5 + dy * 1.3);
-  }
-  cairo_move_to(cr, 17.5, 11.8);
-  cairo_line_to(cr, 20, 10);
-  cairo_move_to(cr, 17.5, 13.2);
-  cairo_line_to(cr, 20, 15);
-  outlinePath(cr, 0.8, kInk);
-  ellipse(cr, 13.5, 12.5, 3.6, 3.0);
-  items::fillBall(cr, 13.5, 12.5, 3.6, shell, 0.5, 0.2);
-  items::inkLine(cr, shell, 0.9);
-  cairo_arc(cr, 17.4, 12.5, 1.5, 0, 2 * kPi);
-  setColour(cr, kInk);
-  cairo_fill(cr);
-  cairo_move_to(cr, 13.5, 9.6);
-  cairo_line_to(cr, 13.5, 15.4);
-  outlinePath(cr, 0.6, kInk.withAlpha(0.7));
-  items::glint(cr, 12.5, 12, 1.9, kPi * 1.1, kPi * 1.5, 0.8, 0.85);
-  cairo_restore(cr);
+  const Rgba shell = mix(palette::kPlum, kInk, 0.25);
+  const auto bug = [&](double cx, double cy, double s, double angle) {
+    cairo_save(cr);
+    items::rotateAbout(cr, cx, cy, angle);
+    for (const double dy : {-1.0, 0.0, 1.0}) {
+      cairo_move_to(cr, cx - 1.5 * s + dy * 1.6 * s, cy - 4.6 * s);
+      cairo_line_to(cr, cx + dy * 2.0 * s, cy);
+      cairo_line_to(cr, cx - 1.5 * s + dy * 1.6 * s, cy + 4.6 * s);
+    }
+    outlinePath(cr, 0.9, kInk);
+    cairo_move_to(cr, cx + 3.6 * s, cy - 0.6 * s);
+    cairo_line_to(cr, cx + 5.4 * s, cy - 2.6 * s);
+    cairo_move_to(cr, cx + 3.6 * s, cy + 0.6 * s);
+    cairo_line_to(cr, cx + 5.4 * s, cy + 2.6 * s);
+    outlinePath(cr, 0.7, kInk);
+    cairo_arc(cr, cx + 3.2 * s, cy, 1.5 * s, 0, 2 * kPi);
+    setColour(cr, kInk);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, 3.4 * s, 2.9 * s);
+    items::fillBall(cr, cx, cy, 3.4 * s, shell, 0.55, 0.2);
+    items::inkLine(cr, shell, 0.9);
+    cairo_move_to(cr, cx - 3.2 * s, cy);
+    cairo_line_to(cr, cx + 2.2 * s, cy);
+    outlinePath(cr, 0.6, kInk.withAlpha(0.7));
+    items::glint(cr, cx - 0.5 * s, cy - 0.6 * s, 1.8 * s, kPi * 1.1, kPi * 1.5, 0.8, 0.85);
+    cairo_restore(cr);
+  };
+  bug(13, 12, 0.95, -0.9);
+  bug(20, 16.5, 0.55, -0.2);
+  bug(6.5, 17, 0.5, -1.7);
 }
 
 // The nursery's bird house, small: honey wood, clay roof, round door; its base at (cx, base).
@@ -445,17 +459,10 @@ void likeOrnament(cairo_t* cr) {
 void sun(cairo_t* cr) {
   for (int i = 0; i < 8; ++i) {
     const double a = i * kPi / 4 + kPi / 8;
-    cairo_move_to(cr, 14 + std::cos(a) * 6.5, 12 + std::sin(a) * 6.5);
-    cairo_line_to(cr, 14 + std::cos(a) * 9.2, 12 + std::sin(a) * 9.2);
-  }
-  boldStroke(cr, [] {}, palette::kHoney, 0);  // keep state tidy
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * kPi / 4 + kPi / 8;
     cairo_move_to(cr, 14 + std::cos(a) * 6.8, 12 + std::sin(a) * 6.8);
     cairo_line_to(cr, 14 + std::cos(a) * 9.0, 12 + std::sin(a) * 9.0);
   }
-  outlinePath(cr, 1.6, palette::kHoney.darker(0.15));
+  outlinePath(cr, 1.9, palette::kHoney.darker(0.15));
   ball(cr, 14, 12, 5.2, palette::kHoney, 1.0);
   // A content little face.
   cairo_arc(cr, 12.2, 11.3, 0.6, 0, 2 * kPi);
@@ -486,12 +493,12 @@ void rainbow(cairo_t* cr) {
   outlinePath(cr, 1.0, kInk.withAlpha(0.5));
   for (std::size_t i = 0; i < bands.size(); ++i) {
     cairo_new_path(cr);
-    cairo_arc(cr, 14, 17, 9.6 - i * 1.7, kPi, 2 * kPi);
+    cairo_arc(cr, 14, 17, 9.6 - static_cast<double>(i) * 1.7, kPi, 2 * kPi);
     setColour(cr, bands[i]);
     cairo_set_line_width(cr, 1.9);
     cairo_stroke(cr);
   }
-  cairo_arc(cr, 14, 17, 1.0 + 9.6 - 4.5 * 1.7 - 0.2, kPi, 2 * kPi);
+  cairo_arc(cr, 14, 17, 1.8, kPi, 2 * kPi);
   outlinePath(cr, 0.8, kInk.withAlpha(0.45));
   const Rgba white = mix(palette::kWhite, palette::kSky, 0.3);
   cloudShape(cr, 6, 17.5, 0.55, white);
@@ -591,7 +598,6 @@ void teaCup(cairo_t* cr) {
   ellipse(cr, 13.5, 18.3, 9.5, 2.0);
   lit(cr, palette::kCream, 16.3, 20.3, 0.9);
   // Handle.
-  cairo_arc(cr, 20, 12.5, 2.8, -kPi / 2, kPi / 2);
   boldStroke(
       cr,
       [&] {
@@ -730,39 +736,41 @@ void sleepy(cairo_t* cr) {
   zed(20.5, 4.5, 3.5, 1.2);
 }
 
-// 42: a friendly wave.
+// 42: a friendly wave goodbye.
 void wave(cairo_t* cr) {
+  const Rgba edge = mix(kSkin, kInk, 0.72);
   cairo_save(cr);
-  items::rotateAbout(cr, 14, 14, 0.3);
-  const auto finger = [&](double x, double top, double w) {
-    roundedRect(cr, x, top, w, 13 - top + 4, w / 2);
-  };
-  cairo_new_path(cr);
-  finger(8.8, 5.2, 2.6);
-  finger(11.4, 3.8, 2.6);
-  finger(14.0, 4.2, 2.6);
-  finger(16.6, 6.0, 2.4);
-  roundedRect(cr, 8.6, 10, 10.6, 9.5, 3.5);
-  // Thumb.
-  cairo_save(cr);
-  items::rotateAbout(cr, 8.5, 15, -0.8);
-  roundedRect(cr, 3.5, 13.6, 7, 2.8, 1.4);
-  cairo_restore(cr);
-  cairo_path_t* path = cairo_copy_path(cr);
-  outlinePath(cr, 2.0, mix(kSkin, kInk, 0.65));
-  cairo_append_path(cr, path);
-  fillVertical(cr, 3, 20, kSkin.lighter(0.25), kSkin.darker(0.08));
-  cairo_path_destroy(path);
-  cairo_restore(cr);
-  // Motion lines.
-  for (const double y : {5.0, 9.0}) {
-    cairo_arc(cr, 14, 14, 11.5 + (y - 5) * 0.1, -kPi * 0.42 + (y - 5) * 0.09,
-              -kPi * 0.22 + (y - 5) * 0.09);
-    outlinePath(cr, 1.0, palette::kStoneDark);
+  items::rotateAbout(cr, 14, 14, 0.28);
+  const std::array<std::array<double, 2>, 4> fingers = {
+      {{8.6, 3.6}, {11.1, 2.4}, {13.6, 2.8}, {16.1, 4.4}}};
+  const auto hand = [&] {
     cairo_new_path(cr);
+    for (const auto& f : fingers) {
+      roundedRect(cr, f[0], f[1], 2.5, 12 - f[1], 1.25);
+    }
+    roundedRect(cr, 8.4, 9, 10.4, 9.5, 3.8);
+    cairo_save(cr);
+    items::rotateAbout(cr, 9.5, 15.5, -0.75);
+    roundedRect(cr, 3.8, 14.2, 7.5, 2.7, 1.35);
+    cairo_restore(cr);
+  };
+  hand();
+  outlinePath(cr, 2.0, edge);
+  hand();
+  fillVertical(cr, 3, 20, kSkin.lighter(0.25), kSkin.darker(0.08));
+  for (std::size_t i = 1; i < fingers.size(); ++i) {
+    cairo_move_to(cr, fingers[i][0], fingers[i][1] + 3);
+    cairo_line_to(cr, fingers[i][0], 10.5);
   }
-  cairo_arc(cr, 14, 14, 11.5, -kPi * 0.88, -kPi * 0.7);
-  outlinePath(cr, 1.0, palette::kStoneDark);
+  outlinePath(cr, 0.6, edge.withAlpha(0.7));
+  cairo_restore(cr);
+  // Motion lines either side.
+  for (const auto& m : std::array<std::array<double, 2>, 2>{
+           {{-kPi * 0.4, -kPi * 0.2}, {-kPi * 0.92, -kPi * 0.72}}}) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 14, 14, 11.5, m[0], m[1]);
+    outlinePath(cr, 1.1, palette::kStoneDark);
+  }
 }
 
 // 43: home.
@@ -786,14 +794,24 @@ void home(cairo_t* cr) {
 
 // 44: evening: a crescent moon and stars.
 void moon(cairo_t* cr) {
-  cairo_arc(cr, 12.5, 11.5, 7.5, 0, 2 * kPi);
-  cairo_new_sub_path(cr);
-  cairo_arc_negative(cr, 16.5, 9, 6.2, 0, -2 * kPi);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  // The crescent: the outer disc's far side, then back along the biting disc.
+  const double ox = 12.5, oy = 11.5, outer = 7.5;
+  const double ix = 16.3, iy = 8.8, inner = 6.3;
+  const double d = std::hypot(ix - ox, iy - oy);
+  const double along = (d * d + outer * outer - inner * inner) / (2 * d);
+  const double half = std::sqrt(outer * outer - along * along);
+  const double ux = (ix - ox) / d, uy = (iy - oy) / d;
+  const double mx = ox + ux * along, my = oy + uy * along;
+  const double p1x = mx - uy * half, p1y = my + ux * half;
+  const double p2x = mx + uy * half, p2y = my - ux * half;
+  cairo_new_path(cr);
+  cairo_arc(cr, ox, oy, outer, std::atan2(p1y - oy, p1x - ox), std::atan2(p2y - oy, p2x - ox));
+  cairo_arc_negative(cr, ix, iy, inner, std::atan2(p2y - iy, p2x - ix),
+                     std::atan2(p1y - iy, p1x - ix));
+  cairo_close_path(cr);
   lit(cr, palette::kHoney.lighter(0.15), 4, 19);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  twinkle(cr, 21.5, 13.5, 3.2);
-  twinkle(cr, 17.5, 3.8, 2.0);
+  twinkle(cr, 21.5, 14, 3.2);
+  twinkle(cr, 18.5, 4.5, 2.0);
 }
 
 // Frames no rule chooses: a small flower, so even an odd frame looks pleasant.
@@ -810,8 +828,8 @@ void spareFlower(cairo_t* cr, int frame) {
       palette::kLeaf, 1.3);
   leaf(cr, 14, 18.5, 5.5, 2.4, -kPi * 0.15, palette::kLeaf);
   const Rgba petal = petals[static_cast<std::size_t>(frame) % petals.size()];
-  flower(cr, 14, 10, 6.2, petal,
-         petal.r > 0.9 && petal.g > 0.6 ? palette::kClay : palette::kHoney, frame * 0.4);
+  flower(cr, 14, 10, 6.2, petal, petal.r > 0.9 && petal.g > 0.6 ? palette::kClay : palette::kHoney,
+         frame * 0.4);
 }
 
 void paintThought(cairo_t* cr, int frame) {
@@ -863,15 +881,15 @@ void paintBubble(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   const double cx = kCellX + kCellW / 2.0;
   const double cy = kCellY + kCellH / 2.0;
-  // Puffs round the middle; the top ones just touch the picture's top edge.
-  const std::array<std::array<double, 3>, 9> puffs = {{{-10, -5, 7},
+  // Puffs hugging the cell; the top ones just clear the picture's top edge.
+  const std::array<std::array<double, 3>, 9> puffs = {{{-9.5, -4.5, 6.5},
                                                        {0, -5.5, 6.5},
-                                                       {10, -5, 7},
-                                                       {19, 1, 6.5},
-                                                       {13, 8, 7},
-                                                       {0, 9, 7},
-                                                       {-13, 8, 7},
-                                                       {-19, 1, 6.5},
+                                                       {9.5, -4.5, 6.5},
+                                                       {16.5, 1, 6.5},
+                                                       {10, 7.5, 6.5},
+                                                       {0, 8.5, 6.5},
+                                                       {-10, 7.5, 6.5},
+                                                       {-16.5, 1, 6.5},
                                                        {0, 1, 12}}};
   const auto cloud = [&](cairo_t* c) {
     for (const auto& p : puffs) {
@@ -879,7 +897,7 @@ void paintBubble(Canvas& canvas) {
       cairo_arc(c, cx + p[0], cy + p[1], p[2], 0, 2 * kPi);
     }
   };
-  const std::array<std::array<double, 3>, 2> trail = {{{10.5, 31.5, 3.2}, {4.2, 36.2, 2.1}}};
+  const std::array<std::array<double, 3>, 2> trail = {{{13, 29.5, 3.0}, {6.5, 35, 2.0}}};
   const auto circles = [&](cairo_t* c) {
     for (const auto& t : trail) {
       cairo_new_sub_path(c);
@@ -914,7 +932,7 @@ void paintBubble(Canvas& canvas) {
                palette::kCreamDark.withAlpha(0.55));
   cairo_new_path(cr);
   cairo_restore(cr);
-  items::glint(cr, cx - 14, cy - 2, 6, kPi * 1.0, kPi * 1.4, 1.4, 0.9);
+  items::glint(cr, cx - 12, cy, 5, kPi * 1.0, kPi * 1.35, 1.4, 0.9);
 }
 
 const RegisterPainters kRegistered{
