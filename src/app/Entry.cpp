@@ -16,7 +16,7 @@
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
-#include "platform/PngFile.h"
+#include "platform/ImageFile.h"
 #include "platform/Signals.h"
 #include "platform/SystemClock.h"
 #include "state/GameState.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "media/Blend.h"
-#include "platform/PngFile.h"
+#include "platform/ImageFile.h"
 
 namespace greenmoot {
 namespace {

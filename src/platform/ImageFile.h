@@ -34,6 +34,9 @@ ImageFile decodeImage(const std::uint8_t* data, std::size_t size);
 // failure; a partly written file is removed.
 bool writePngRgba(const std::filesystem::path& path, const std::uint32_t* pixels, int width,
                   int height);
+// The same without opacity (8-bit RGB), for screenshots and snapshots of the display.
+bool writePngRgb(const std::filesystem::path& path, const std::uint32_t* pixels, int width,
+                 int height);
 bool writeJpeg(const std::filesystem::path& path, const std::uint32_t* pixels, int width,
                int height, int quality);
 bool writeBmp(const std::filesystem::path& path, const std::uint32_t* pixels, int width,
