@@ -13,6 +13,8 @@
 #include "media/Graphics.h"
 #include "media/Logger.h"
 #include "media/SoundManager.h"
+#include "plants/Species.h"
+#include "plants/SpeciesTables.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
@@ -96,6 +98,11 @@ int runGame(int argc, char** argv) {
   GameState::useClock(services.clock);
   Logger::useClock(services.clock);
   GameState& state = GameState::instance();
+  buildSpeciesNames(state.speciesNames);
+  state.setSpeciesReset([&state] {
+    resetSpeciesValues(state.player);
+    resetSpeciesPrices(state.player);
+  });
 
   InstanceGuard guard(Paths::dataFolder());
   if (guard.acquire() == InstanceGuard::Outcome::AlreadyRunning) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <system_error>
 
+#include "plants/Random.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/ConfigFile.h"
@@ -35,7 +36,6 @@ std::shared_ptr<Clock>& chosenClock() {
   return clock;
 }
 
-int randomBelow(int n) { return n <= 0 ? 0 : std::rand() % n; }
 
 bool isPlayerSlot(int slot) { return slot >= 1 && slot <= kPlayerSlots; }
 
@@ -372,6 +372,9 @@ void GameState::newGame() {
   player.formatVersion = kFormatVersion;
   tutorialBusy = false;
   player.pendingTutorial = -1;
+  if (speciesReset_) {
+    speciesReset_();  // worth and prices, drawn before the offers and pot styles
+  }
   player.nextOfferRefresh = clockSeconds() + 86'400;
   player.money = 250;
   player.heldObject = 0;

@@ -98,6 +98,8 @@ class GameState final {
   // Called whenever the pots' records were replaced (a player loaded, a new game), so the
   // plant objects can be rebuilt from them.
   void setPlantRebuild(std::function<void()> rebuild) { plantRebuild_ = std::move(rebuild); }
+  // Fills the species worth and price tables of a new game (the plants code owns the rules).
+  void setSpeciesReset(std::function<void()> reset) { speciesReset_ = std::move(reset); }
 
   PlayerBlock player{};
   SettingsBlock settings{};
@@ -125,6 +127,7 @@ class GameState final {
   // written again at the next full save.
   std::array<bool, kPlayerSlots + 1> restoredFromBackup_{};
   std::function<void()> plantRebuild_;
+  std::function<void()> speciesReset_;
 };
 
 }  // namespace greenmoot
