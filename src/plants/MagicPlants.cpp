@@ -7,18 +7,6 @@
 #include "state/ScreenId.h"
 
 namespace greenmoot {
-namespace {
-
-// A one-time notice is queued only while its flag is still set, and never again after.
-void postOneTimeNotice(GameState& state, int messageId, int screen) {
-  auto& pending = state.player.tutorialPending[static_cast<std::size_t>(messageId)];
-  if (pending != 0) {
-    pending = 0;
-    state.postNotice(messageId, screen);
-  }
-}
-
-}  // namespace
 
 int magicPlantIndex(int foliageKind, int flowerKind) {
   for (std::size_t row = 0; row < kMagicPlants.size(); ++row) {
@@ -43,7 +31,7 @@ int checkMagic(GameState& state, int foliageKind, int flowerKind) {
   if (static_cast<std::size_t>(row) == kFlowerOfKnowledge) {
     resetSpeciesPrices(state.player);
   }
-  postOneTimeNotice(state, kMagicPlants[static_cast<std::size_t>(row)].notice, SCREEN_GREENHOUSE);
+  state.postOneTimeNotice(kMagicPlants[static_cast<std::size_t>(row)].notice, SCREEN_GREENHOUSE);
   return row;
 }
 

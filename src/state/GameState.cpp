@@ -155,6 +155,18 @@ std::uint32_t GameState::hoursPlayed() const {
   return elapsed / 3600;
 }
 
+bool GameState::postOneTimeNotice(int messageId, int screen) {
+  if (messageId < 0 || static_cast<std::size_t>(messageId) >= player.tutorialPending.size()) {
+    return false;
+  }
+  auto& pending = player.tutorialPending[static_cast<std::size_t>(messageId)];
+  if (pending == 0) {
+    return false;
+  }
+  pending = 0;
+  return postNotice(messageId, screen);
+}
+
 bool GameState::postNotice(int messageId, int screen) {
   if (screen == 0) {
     return false;  // would mark the entry free again

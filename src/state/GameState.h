@@ -67,6 +67,9 @@ class GameState final {
 
   // Queues a one-time notice for a screen; false when all ten entries are taken.
   bool postNotice(int messageId, int screenId);
+  // The one-time notices: posted only while the message's tutorialPending flag is set,
+  // which this clears. False when the flag was clear (or the queue was full).
+  bool postOneTimeNotice(int messageId, int screenId);
 
   // Save files. Slot 0 is the settings block, 1..5 the player block of that slot (21..25
   // their backups, written by save only).

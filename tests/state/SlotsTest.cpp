@@ -196,5 +196,17 @@ TEST_F(SlotsTest, NoticesTakeTheFirstFreeEntry) {
   EXPECT_EQ(game.notices[4].screenId, SCREEN_NURSERY);
 }
 
+TEST_F(SlotsTest, OneTimeNoticesArePostedOnlyWhileTheirFlagIsSet) {
+  GameState& game = state();
+  game.player.tutorialPending[178] = 1;
+  EXPECT_TRUE(game.postOneTimeNotice(178, SCREEN_SHOP));
+  EXPECT_EQ(game.player.tutorialPending[178], 0);
+  EXPECT_EQ(game.notices[0].messageId, 178);
+  EXPECT_FALSE(game.postOneTimeNotice(178, SCREEN_SHOP));  // already shown
+  EXPECT_EQ(game.notices[1].screenId, 0);
+  EXPECT_FALSE(game.postOneTimeNotice(-1, SCREEN_SHOP));
+  EXPECT_FALSE(game.postOneTimeNotice(209, SCREEN_SHOP));
+}
+
 }  // namespace
 }  // namespace greenmoot
