@@ -129,6 +129,19 @@ constexpr Expected kInventory[] = {
     grid("Chemicals_Grid.png", 2, 9, 70),
     grid("Ornaments_Grid.png", 5, 3),
     grid("peep_shadow1.png", 1, 1),
+    // Pots, soil, seeds, the price tag and the unknown parent.
+    {"pot.png", Cut::Grid, 1, 7, 56, 420},
+    grid("soil.png", 2, 6),
+    single("pricetag.png"),
+    grid("seed_grid.png", 16, 6),
+    single("unknown.png"),
+    // Flowers and fruit, each sheet with its highlight twin of the same layout.
+    grid("flowers56x56_grid.png", 14, 5, 56),
+    grid("flowers56x56_grid_mask.png", 14, 5, 56),
+    grid("flowers64x64_grid.png", 12, 3, 64),
+    grid("flowers64x64_grid_mask.png", 12, 3, 64),
+    grid("fruit_grid.png", 12, 2),
+    grid("fruit_grid_mask.png", 12, 2),
     // The visitors' thoughts and their bubbles.
     grid("idea_grid.png", 10, 5),
     grid("thought_bubble_low.png", 1, 1),
@@ -185,9 +198,6 @@ constexpr FrameBounds kBounds[] = {
 // Pictures of the plants, bugs, visitors and nursery, painted with those parts of the game.
 std::set<std::string> laterPictures() {
   std::set<std::string> names = {
-      "pot.png", "soil.png", "pricetag.png", "seed_grid.png", "unknown.png",
-      "flowers56x56_grid.png", "flowers64x64_grid.png", "fruit_grid.png",
-      "flowers56x56_grid_mask.png", "flowers64x64_grid_mask.png", "fruit_grid_mask.png",
       // Bugs and the collection.
       "small_bugs.png", "collectionLeafGrid.png", "spiderweb.png", "collection_jars.png",
       "shadowsmall.png", "collections_bg.jpg", "collection_jar_leaves.png",
