@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace greenmoot {
@@ -17,14 +16,10 @@ struct AppConfig {
   int frameRate = 30;
   unsigned displayFlags = DISPLAY_BASE | DISPLAY_WINDOWED;
   int displayMode = 1;
-  bool doubleClickClass = false;
   bool runWhileInactive = false;  // keep running frames while minimised
   int width = 800;
   int height = 600;
-  std::array<int, 4> displayArgs{};
-  int iconId = 101;
   unsigned windowStyle = 0x400000;  // non-zero: a fixed-size framed window
-  bool hideCursorInClient = false;
 };
 
 }  // namespace greenmoot

@@ -17,7 +17,6 @@ constexpr int kInactiveWaitMs = 250;
 
 AppFramework::AppFramework(AppConfig config, PlatformServices& services)
     : config_(std::move(config)), services_(services) {
-  windowClassName_ = config_.title.empty() ? std::string() : config_.title + " WndCls";
   if (!services_.display || !services_.clock || !services_.frameTimer) {
     setError("Out of memory.", 0);
     quit_ = startupFailed_ = true;
@@ -148,7 +147,6 @@ bool AppFramework::switchDisplayMode(bool fullScreen) {
                          (fullScreen ? DISPLAY_FULLSCREEN : DISPLAY_WINDOWED);
   config_.width = 800;
   config_.height = 600;
-  config_.displayArgs[0] = config_.displayArgs[1] = 0;
   if (!openDisplay()) {
     quit_ = true;
     showErrorBox();
@@ -283,7 +281,6 @@ void AppFramework::frameStep(const std::uint32_t* pixels, int width, int height)
   }
   if (!active_) {
     services_.display->waitForEvent(kInactiveWaitMs);
-    wasInactive_ = true;
   }
   std::this_thread::yield();
 }

@@ -94,9 +94,7 @@ class AppFramework : public WindowHost {
   int framesToSkip_ = 0;
   bool quit_ = false;
   bool pendingMinimise_ = false;
-  bool wasInactive_ = false;
   std::string errorText_;
-  std::string windowClassName_;
   unsigned frameStatus_ = 0;  // bit 0: the last frame wait found the frame late
   bool vsyncAvailable_ = false;
   bool displayOpen_ = false;

@@ -171,6 +171,47 @@ void dropShadow(cairo_t* cr, int width, int height, const std::function<void(cai
   cairo_surface_destroy(mask);
 }
 
+void withShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& paint,
+                double dx, double dy, int blur, double opacity) {
+  cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* lcr = cairo_create(layer);
+  cairo_set_antialias(lcr, CAIRO_ANTIALIAS_GOOD);
+  paint(lcr);
+  cairo_destroy(lcr);
+  if (opacity > 0) {
+    cairo_surface_t* shadow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* scr = cairo_create(shadow);
+    cairo_set_source_surface(scr, layer, 0, 0);
+    cairo_paint(scr);
+    cairo_destroy(scr);
+    blurSurface(shadow, blur);
+    cairo_save(cr);
+    setColour(cr, palette::kInk.darker(0.4).withAlpha(opacity));
+    cairo_mask_surface(cr, shadow, dx, dy);
+    cairo_restore(cr);
+    cairo_surface_destroy(shadow);
+  }
+  cairo_save(cr);
+  cairo_set_source_surface(cr, layer, 0, 0);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(layer);
+}
+
+void fillBall(cairo_t* cr, double cx, double cy, double r, const Rgba& base, double light,
+              double dark) {
+  cairo_pattern_t* pattern =
+      cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, r * 0.05, cx, cy, r * 1.05);
+  const Rgba a = base.lighter(light);
+  const Rgba b = base.darker(dark);
+  cairo_pattern_add_color_stop_rgba(pattern, 0, a.r, a.g, a.b, a.a);
+  cairo_pattern_add_color_stop_rgba(pattern, 0.55, base.r, base.g, base.b, base.a);
+  cairo_pattern_add_color_stop_rgba(pattern, 1, b.r, b.g, b.b, b.a);
+  cairo_set_source(cr, pattern);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(pattern);
+}
+
 void softGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba& colour) {
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
   cairo_pattern_add_color_stop_rgba(glow, 0, colour.r, colour.g, colour.b, colour.a);

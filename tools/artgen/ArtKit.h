@@ -86,6 +86,13 @@ void outlinePath(cairo_t* cr, double width = 1.5, const Rgba& colour = palette::
 // A soft shadow of whatever `shape` paints, offset down-right (light from the top left).
 void dropShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shape,
                 double dx = 3, double dy = 4, int blur = 4, double opacity = 0.35);
+// Paints `paint` into a width x height layer and lays it onto `cr` over its own soft
+// shadow cast down-right, so the shadow follows the real outline, transforms included.
+void withShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& paint,
+                double dx = 1.5, double dy = 2.0, int blur = 1, double opacity = 0.32);
+// Radial fill of the current path: a light spot up-left, a darker rim (kept).
+void fillBall(cairo_t* cr, double cx, double cy, double r, const Rgba& base, double light = 0.45,
+              double dark = 0.3);
 // A blurred copy of an image surface (box blur, three passes).
 void blurSurface(cairo_surface_t* surface, int radius);
 void softGlow(cairo_t* cr, double cx, double cy, double radius, const Rgba& colour);

@@ -124,7 +124,7 @@ void paintFallingFood(Canvas& canvas) {
         outlinePath(cr, g.size, g.tone.withAlpha(0.25 * alpha));
       }
       cairo_arc(cr, x, y, g.size, 0, 2 * kPi);
-      items::fillBall(cr, x, y, g.size, g.tone.withAlpha(alpha), 0.45, 0.3);
+      fillBall(cr, x, y, g.size, g.tone.withAlpha(alpha), 0.45, 0.3);
       outlinePath(cr, 0.6, palette::kSkyDeep.darker(0.45).withAlpha(0.75 * alpha));
       if (age > fall && age < fall + 1.2) {  // a tiny glint as it lands
         items::twinkle(cr, x, y - 1, 2.4, palette::kWhite, 0.8 * (fall + 1.2 - age));
@@ -319,7 +319,7 @@ void paintPollen(Canvas& canvas) {
   for (const Grain& g : grains) {
     const Rgba tone = mix(palette::kHoney, palette::kHoney.lighter(0.35), (22 - g.y) / 20 + 0.5);
     cairo_arc(cr, g.x, g.y, g.r, 0, 2 * kPi);
-    items::fillBall(cr, g.x, g.y, g.r, tone, 0.5, 0.3);
+    fillBall(cr, g.x, g.y, g.r, tone, 0.5, 0.3);
     outlinePath(cr, 0.6, palette::kHoney.darker(0.45).withAlpha(0.7));
     // Tiny spines give the grains their fuzz.
     for (int k = 0; k < 6; ++k) {

@@ -37,7 +37,7 @@ void lit(cairo_t* cr, const Rgba& base, double top, double bottom, double outlin
 void ball(cairo_t* cr, double cx, double cy, double r, const Rgba& base, double outline = 1.0) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-  items::fillBall(cr, cx, cy, r, base, 0.45, 0.2);
+  fillBall(cr, cx, cy, r, base, 0.45, 0.2);
   items::inkLine(cr, base, outline);
 }
 
@@ -166,7 +166,7 @@ void flower(cairo_t* cr, double cx, double cy, double r, const Rgba& petal, cons
     const double a = turn + i * 2 * kPi / 5 - kPi / 2;
     ellipse(cr, cx + std::cos(a) * r * 0.58, cy + std::sin(a) * r * 0.58, r * 0.46, r * 0.46);
   }
-  items::fillBall(cr, cx, cy, r, petal, 0.35, 0.15);
+  fillBall(cr, cx, cy, r, petal, 0.35, 0.15);
   items::inkLine(cr, petal, 0.9);
   ball(cr, cx, cy, r * 0.36, middle, 0.8);
 }
@@ -406,7 +406,7 @@ void infested(cairo_t* cr) {
     setColour(cr, kInk);
     cairo_fill(cr);
     ellipse(cr, cx, cy, 3.4 * s, 2.9 * s);
-    items::fillBall(cr, cx, cy, 3.4 * s, shell, 0.55, 0.2);
+    fillBall(cr, cx, cy, 3.4 * s, shell, 0.55, 0.2);
     items::inkLine(cr, shell, 0.9);
     cairo_move_to(cr, cx - 3.2 * s, cy);
     cairo_line_to(cr, cx + 2.2 * s, cy);
@@ -526,7 +526,7 @@ void music(cairo_t* cr) {
     items::rotateAbout(cr, h[0], h[1], -0.4);
     ellipse(cr, h[0], h[1], 3.0, 2.2);
     cairo_restore(cr);
-    items::fillBall(cr, h[0], h[1], 3.0, note.lighter(0.1), 0.5, 0.2);
+    fillBall(cr, h[0], h[1], 3.0, note.lighter(0.1), 0.5, 0.2);
     items::inkLine(cr, note, 0.8);
   }
   twinkle(cr, 5, 7, 2.2);
@@ -565,7 +565,7 @@ void bird(cairo_t* cr) {
   cairo_close_path(cr);
   lit(cr, feather.darker(0.1), 10, 15, 0.8);
   ellipse(cr, 12.5, 13, 6.8, 5.2);
-  items::fillBall(cr, 12.5, 13, 6.8, feather, 0.5, 0.2);
+  fillBall(cr, 12.5, 13, 6.8, feather, 0.5, 0.2);
   items::inkLine(cr, feather, 1.0);
   ellipse(cr, 13.5, 15.2, 3.8, 2.2);
   setColour(cr, palette::kCream);
@@ -685,7 +685,7 @@ void iceCream(cairo_t* cr) {
   setColour(cr, palette::kBerry.lighter(0.3));
   cairo_fill(cr);
   cairo_arc(cr, 15, 3.8, 1.5, 0, 2 * kPi);
-  items::fillBall(cr, 15, 3.8, 1.5, palette::kClay);
+  fillBall(cr, 15, 3.8, 1.5, palette::kClay);
   items::inkLine(cr, palette::kClay, 0.7);
 }
 
@@ -868,7 +868,7 @@ void paintThought(cairo_t* cr, int frame) {
 void paintIdeas(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   canvas.eachFrame([&](int frame) {
-    items::withShadow(
+    withShadow(
         cr, kCellW, kCellH, [&](cairo_t* c) { paintThought(c, frame); }, 0.8, 1.0, 1, 0.22);
   });
 }

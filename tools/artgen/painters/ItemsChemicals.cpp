@@ -419,7 +419,7 @@ void fertilizerBomb(cairo_t* cr, double, bool applying) {
   Rng rng("bomb");
   const Rgba shell = mix(palette::kLeafDark, palette::kGlassDeep, 0.35).darker(0.15);
   cairo_arc(cr, 0, -15, 15, 0, 2 * kPi);
-  items::fillBall(cr, 0, -15, 15, shell, 0.45, 0.35);
+  fillBall(cr, 0, -15, 15, shell, 0.45, 0.35);
   items::inkLine(cr, shell, 1.3);
   // A band with a burst of leaves.
   cairo_save(cr);
@@ -572,7 +572,7 @@ void vaporbomb(cairo_t* cr, double level, bool applying) {
   cairo_translate(cr, 15.5, -19);
   cairo_scale(cr, squeeze, 1.0 / std::sqrt(squeeze));
   cairo_arc(cr, 0, 0, 5.2, 0, 2 * kPi);
-  items::fillBall(cr, 0, 0, 5.2, palette::kBerry.lighter(0.2));
+  fillBall(cr, 0, 0, 5.2, palette::kBerry.lighter(0.2));
   items::inkLine(cr, palette::kBerry, 1.0);
   cairo_restore(cr);
   // Tassel.
@@ -683,7 +683,7 @@ void paintFlow(cairo_t* cr, const Chemical& c, double x, double y, Rng& rng) {
         const double r = rng.range(0.9, 1.5);
         cairo_arc(cr, gx, gy, r, 0, 2 * kPi);
         const Rgba tone = i % 3 == 0 ? palette::kCream : c.colour;
-        items::fillBall(cr, gx, gy, r, tone.withAlpha(1 - 0.4 * t), 0.4, 0.25);
+        fillBall(cr, gx, gy, r, tone.withAlpha(1 - 0.4 * t), 0.4, 0.25);
         cairo_new_path(cr);
       }
       break;
@@ -738,7 +738,7 @@ void paintChemicals(Canvas& canvas) {
     const Chemical& c = chemical(frame / 2);
     const bool applying = frame % 2 == 1;
     Rng rng("chemical" + std::to_string(frame));
-    items::withShadow(
+    withShadow(
         canvas.cr(), kCell, kCell,
         [&](cairo_t* cr) {
           if (!applying) {

@@ -180,11 +180,11 @@ void weatherVane(cairo_t* cr, Rng&) {
        {std::array<double, 2>{-15, -28}, std::array<double, 2>{15, -28},
         std::array<double, 2>{-5, -25}, std::array<double, 2>{5, -31}}) {
     cairo_arc(cr, end[0], end[1], 1.4, 0, 2 * kPi);
-    items::fillBall(cr, end[0], end[1], 1.4, gold);
+    fillBall(cr, end[0], end[1], 1.4, gold);
     items::inkLine(cr, gold, 0.6);
   }
   cairo_arc(cr, 0, -28, 2.2, 0, 2 * kPi);
-  items::fillBall(cr, 0, -28, 2.2, gold);
+  fillBall(cr, 0, -28, 2.2, gold);
   items::inkLine(cr, gold, 0.7);
   // Arrow.
   cairo_move_to(cr, -18, -38);
@@ -302,7 +302,7 @@ void lantern(cairo_t* cr, Rng&) {
   cairo_line_to(cr, 0, -53.2);
   outlinePath(cr, 0.7, kIron.lighter(0.4));
   cairo_arc(cr, 0, -55.5, 1.8, 0, 2 * kPi);
-  items::fillBall(cr, 0, -55.5, 1.8, kIron, 0.5, 0.2);
+  fillBall(cr, 0, -55.5, 1.8, kIron, 0.5, 0.2);
   items::inkLine(cr, kIron, 0.7);
 }
 
@@ -352,7 +352,7 @@ void owl(cairo_t* cr, Rng& rng) {
     cairo_fill_preserve(cr);
     outlinePath(cr, 0.7, stone.darker(0.35));
     cairo_arc(cr, side * 4.3, -33, 2.6, 0, 2 * kPi);
-    items::fillBall(cr, side * 4.3, -33, 2.6, palette::kHoney, 0.3, 0.2);
+    fillBall(cr, side * 4.3, -33, 2.6, palette::kHoney, 0.3, 0.2);
     cairo_new_path(cr);
     cairo_arc(cr, side * 4.3, -33, 1.3, 0, 2 * kPi);
     setColour(cr, kInk);
@@ -444,7 +444,7 @@ void wheelbarrow(cairo_t* cr, Rng& rng) {
   }
   outlinePath(cr, 0.9, palette::kWoodLight);
   cairo_arc(cr, -14, -7, 1.6, 0, 2 * kPi);
-  items::fillBall(cr, -14, -7, 1.6, palette::kStone);
+  fillBall(cr, -14, -7, 1.6, palette::kStone);
   items::inkLine(cr, palette::kStone, 0.6);
 }
 
@@ -475,10 +475,10 @@ void birdHouse(cairo_t* cr, Rng& rng) {
   cairo_line_to(cr, -6, -32);
   outlinePath(cr, 1.4, palette::kWoodDark);
   ellipse(cr, -7, -34.5, 3.2, 2.4);
-  items::fillBall(cr, -7, -34.5, 3.0, palette::kSkyDeep);
+  fillBall(cr, -7, -34.5, 3.0, palette::kSkyDeep);
   items::inkLine(cr, palette::kSkyDeep, 0.7);
   cairo_arc(cr, -9.3, -36.5, 1.8, 0, 2 * kPi);
-  items::fillBall(cr, -9.3, -36.5, 1.8, palette::kSkyDeep);
+  fillBall(cr, -9.3, -36.5, 1.8, palette::kSkyDeep);
   items::inkLine(cr, palette::kSkyDeep, 0.7);
   cairo_move_to(cr, -11, -36.8);
   cairo_line_to(cr, -12.8, -36.2);
@@ -548,7 +548,7 @@ void cherub(cairo_t* cr, Rng& rng) {
   }
   // Head with curls.
   cairo_arc(cr, 0, -36, 6.2, 0, 2 * kPi);
-  items::fillBall(cr, 0, -36, 6.2, stone, 0.3, 0.22);
+  fillBall(cr, 0, -36, 6.2, stone, 0.3, 0.22);
   items::inkLine(cr, shade, 1.1);
   for (int i = 0; i < 5; ++i) {
     const double a = kPi * (1.1 + i * 0.2);
@@ -777,7 +777,7 @@ void fence(cairo_t* cr, Rng& rng) {
        {std::array<double, 2>{-11, -12}, std::array<double, 2>{3, -27},
         std::array<double, 2>{14, -35}}) {
     cairo_arc(cr, rose[0], rose[1], 2.4, 0, 2 * kPi);
-    items::fillBall(cr, rose[0], rose[1], 2.4, palette::kBerry.lighter(0.2));
+    fillBall(cr, rose[0], rose[1], 2.4, palette::kBerry.lighter(0.2));
     items::inkLine(cr, palette::kBerry, 0.6);
     cairo_arc(cr, rose[0], rose[1], 1.0, 0.5, 4.5);
     outlinePath(cr, 0.5, palette::kBerry.darker(0.3));
@@ -797,7 +797,7 @@ void gate(cairo_t* cr, Rng& rng) {
     outlinePath(cr, 1.0, kIron);
   }
   cairo_arc(cr, 0, -48, 1.8, 0, 2 * kPi);
-  items::fillBall(cr, 0, -48, 1.8, gold);
+  fillBall(cr, 0, -48, 1.8, gold);
   items::inkLine(cr, gold, 0.6);
   // Bars and rails of the two gate leaves.
   cairo_move_to(cr, -15, -36);
@@ -840,7 +840,7 @@ void gate(cairo_t* cr, Rng& rng) {
     stoneTexture(cr, x - 4, -37, 8, 36, stone, rng, 6);
     box(cr, x - 6, -42, 12, 4.5, 1, stone.lighter(0.1), 1.0);
     cairo_arc(cr, x, -45, 3.2, 0, 2 * kPi);
-    items::fillBall(cr, x, -45, 3.2, stone);
+    fillBall(cr, x, -45, 3.2, stone);
     items::inkLine(cr, stone, 0.9);
   }
 }
@@ -970,7 +970,7 @@ constexpr std::array<OrnamentPainter, 15> kOrnaments = {
 void paintOrnaments(Canvas& canvas) {
   canvas.eachFrame([&](int frame) {
     Rng rng("ornament" + std::to_string(frame));
-    items::withShadow(
+    withShadow(
         canvas.cr(), kCellW, kCellH,
         [&](cairo_t* cr) {
           cairo_translate(cr, kGroundX + (frame == 0 ? 2.5 : 0), kGroundY);

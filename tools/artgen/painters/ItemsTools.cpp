@@ -349,7 +349,7 @@ void paintCan(cairo_t* cr, int tier) {
   items::inkLine(cr, look.body, 1.2);
   if (look.gem) {
     cairo_arc(cr, 0, 2.6, 2.6, 0, 2 * kPi);
-    items::fillBall(cr, 0, 2.6, 2.6, palette::kGlassDeep, 0.5, 0.2);
+    fillBall(cr, 0, 2.6, 2.6, palette::kGlassDeep, 0.5, 0.2);
     items::inkLine(cr, palette::kHoney.darker(0.3), 0.9);
     items::twinkle(cr, -0.9, 1.7, 1.4, palette::kWhite);
   }
@@ -514,7 +514,7 @@ void paintShearsAt(cairo_t* cr, int tier, bool open, double x, double y, double 
   cairo_restore(cr);
   // Pivot bolt.
   cairo_arc(cr, 0, 0, 2.1, 0, 2 * kPi);
-  items::fillBall(cr, 0, 0, 2.1, look.blade.darker(0.1));
+  fillBall(cr, 0, 0, 2.1, look.blade.darker(0.1));
   items::inkLine(cr, look.blade, 0.8);
   cairo_arc(cr, 0, 0, 0.7, 0, 2 * kPi);
   setColour(cr, look.blade.darker(0.5));
@@ -855,7 +855,7 @@ void paintToolSheet(Canvas& canvas, const std::function<void(cairo_t*, int, bool
   canvas.eachFrame([&](int frame) {
     const int tier = frame / 2;
     const bool inUse = frame % 2 == 1;
-    items::withShadow(canvas.cr(), canvas.spec().frameWidth(), canvas.spec().frameHeight(),
+    withShadow(canvas.cr(), canvas.spec().frameWidth(), canvas.spec().frameHeight(),
                       [&](cairo_t* cr) { paint(cr, tier, inUse); });
   });
 }
@@ -864,7 +864,7 @@ void paintToolsGrid(Canvas& canvas) {
   canvas.eachFrame([&](int frame) {
     const int tier = frame / 5;
     const int kind = frame % 5;
-    items::withShadow(
+    withShadow(
         canvas.cr(), canvas.spec().frameWidth(), canvas.spec().frameHeight(),
         [&](cairo_t* cr) {
           // Centred over the shop's shadow, which sits right of the cell's middle.

@@ -978,7 +978,7 @@ void paintFrame(cairo_t* cr, const SheetDesign& design, const KindFrames& kind, 
   const int size = design.cell;
   const double centre = size / 2.0;
   Rng rng(design.seed + "#" + std::to_string(kind.firstFrame) + "#" + std::to_string(variant));
-  items::withShadow(
+  withShadow(
       cr, size, size,
       [&](cairo_t* layer) {
         cairo_save(layer);

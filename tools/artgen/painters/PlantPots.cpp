@@ -292,7 +292,7 @@ void paintPots(Canvas& canvas) {
   canvas.eachFrame([&](int frame) {
     const PotStyle style = potStyle(frame);
     const bool golden = frame == 6;
-    pots::withShadow(canvas.cr(), kPotW, kPotH,
+    withShadow(canvas.cr(), kPotW, kPotH,
                      [&](cairo_t* cr) { paintPot(cr, style, rng, golden); }, 1.0, 1.5, 1, 0.25);
     if (golden) {
       cairo_t* cr = canvas.cr();
@@ -457,7 +457,7 @@ void paintSoil(Canvas& canvas) {
 
 void paintPriceTag(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
-  pots::withShadow(cr, canvas.width(), canvas.height(), [](cairo_t* c) {
+  withShadow(cr, canvas.width(), canvas.height(), [](cairo_t* c) {
     // The string loops up to the pot rim, off the top left.
     cairo_new_path(c);
     cairo_move_to(c, 12.5, 8.5);
@@ -528,7 +528,7 @@ void paintUnknown(Canvas& canvas) {
 
   // The question mark on a soft glow.
   softGlow(cr, 50, 34, 32, palette::kCream.withAlpha(0.9));
-  pots::withShadow(cr, canvas.width(), canvas.height(), [](cairo_t* c) {
+  withShadow(cr, canvas.width(), canvas.height(), [](cairo_t* c) {
     titleText(c, "?", "Serif Bold", 72, 50, 58, palette::kPlumLight, palette::kPlum.darker(0.2),
               2.2);
     // Gloss on the upper left of the glyph.

@@ -86,7 +86,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_curve_to(cr, h * 0.4, -w, -h, -w * 1.2, -h, 0);
       cairo_curve_to(cr, -h, w * 1.2, h * 0.4, w, h, 0);
       cairo_close_path(cr);
-      pots::fillBall(cr, -h * 0.2, 0, h, c);
+      fillBall(cr, -h * 0.2, 0, h, c);
       if (shape == Shape::Striped) {
         cairo_save(cr);
         cairo_clip_preserve(cr);
@@ -109,7 +109,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       const double w = shape == Shape::Disc ? h * 0.85 : h * 0.62;
       cairo_new_path(cr);
       ellipse(cr, 0, 0, h, w);
-      pots::fillBall(cr, 0, 0, h, c);
+      fillBall(cr, 0, 0, h, c);
       outlineIn(cr, c);
       if (shape == Shape::Disc) {
         ellipse(cr, 0.4, 0.3, h * 0.62, w * 0.62);
@@ -133,7 +133,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_curve_to(cr, h, w * 1.1, h * 0.3, w * 1.1, 0, w * 0.45);
       cairo_curve_to(cr, -h * 0.3, w * 1.1, -h, w * 1.1, -h, 0);
       cairo_close_path(cr);
-      pots::fillBall(cr, 0, -w * 0.2, h, c);
+      fillBall(cr, 0, -w * 0.2, h, c);
       cairo_save(cr);
       cairo_clip_preserve(cr);
       if (c.r > 0.45) {
@@ -154,7 +154,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_curve_to(cr, h * 0.6, -w * 1.3, -h * 0.6, -w * 1.3, -h, 0);
       cairo_curve_to(cr, -h * 0.6, w * 1.3, h * 0.6, w * 1.3, h, 0);
       cairo_close_path(cr);
-      pots::fillBall(cr, 0, 0, h, c, 0.4, 0.25);
+      fillBall(cr, 0, 0, h, c, 0.4, 0.25);
       outlineIn(cr, c);
       cairo_move_to(cr, -h * 0.7, 0.2);
       cairo_line_to(cr, h * 0.7, 0.2);
@@ -171,7 +171,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_curve_to(cr, -h * 0.6, -r * 1.1, h * 0.3, -r * 1.05, h * 0.35, 0);
       cairo_curve_to(cr, h * 0.3, r * 1.05, -h * 0.6, r * 1.1, -h, 0);
       cairo_close_path(cr);
-      pots::fillBall(cr, -h * 0.2, 0, h, c);
+      fillBall(cr, -h * 0.2, 0, h, c);
       outlineIn(cr, c);
       // Cap.
       const Rgba cap = grade == 0 ? palette::kWoodDark : c.darker(0.3);
@@ -179,7 +179,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_move_to(cr, h * 0.15, -r * 1.1);
       cairo_curve_to(cr, h * 0.9, -r * 1.1, h * 0.9, r * 1.1, h * 0.15, r * 1.1);
       cairo_close_path(cr);
-      pots::fillBall(cr, h * 0.4, 0, h * 0.6, cap, 0.3, 0.3);
+      fillBall(cr, h * 0.4, 0, h * 0.6, cap, 0.3, 0.3);
       cairo_save(cr);
       cairo_clip_preserve(cr);
       for (int i = -2; i <= 2; ++i) {
@@ -222,7 +222,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_restore(cr);
       outlineIn(cr, c);
       ellipse(cr, -h + s, 0, s * 1.1, s * 0.95);
-      pots::fillBall(cr, -h + s, 0, s, c.darker(0.1));
+      fillBall(cr, -h + s, 0, s, c.darker(0.1));
       outlineIn(cr, c);
       break;
     }
@@ -249,7 +249,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       cairo_curve_to(cr, -h * 0.3, -w * 1.4, -h, -w, -h, 0);
       cairo_curve_to(cr, -h, w, -h * 0.3, w * 1.4, 0, 0);
       cairo_close_path(cr);
-      pots::fillBall(cr, -h * 0.5, 0, h * 0.5, c);
+      fillBall(cr, -h * 0.5, 0, h * 0.5, c);
       outlineIn(cr, c);
       break;
     }
@@ -257,7 +257,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       const double r = h;
       cairo_new_path(cr);
       ellipse(cr, 0, 0, r, r * 0.9);
-      pots::fillBall(cr, 0, 0, r, c);
+      fillBall(cr, 0, 0, r, c);
       cairo_save(cr);
       cairo_clip_preserve(cr);
       for (int i = -2; i <= 2; ++i) {
@@ -322,7 +322,7 @@ void paintSeedCell(cairo_t* cr, int foliageKind, int grade, Rng& rng) {
     softGlow(cr, 21, 17, 16, palette::kGlassLight.withAlpha(0.95));
     softGlow(cr, 21, 17, 10, kWhite.withAlpha(0.7));
   }
-  pots::withShadow(cr, kCellW, kCellH, [&](cairo_t* c) {
+  withShadow(cr, kCellW, kCellH, [&](cairo_t* c) {
     if (kind.shape == Shape::Tiny) {
       drawHeap(c, colour, rng);
       return;

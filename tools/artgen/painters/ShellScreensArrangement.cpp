@@ -192,8 +192,6 @@ void paintGlasshouse(Canvas& canvas) {
   cairo_rectangle(cr, 0, 0, 800, 470);
   shell::fillGradient3(cr, 0, 470, palette::kGlassLight.withAlpha(0.2),
                        palette::kGlass.withAlpha(0.12), palette::kGlassDeep.withAlpha(0.22));
-  const Rgba bar = palette::kCream;
-  const Rgba barLine = mix(palette::kCream, palette::kInk, 0.55);
   cairo_move_to(cr, 0, 92);
   cairo_line_to(cr, 800, 92);
   for (double bx = 0; bx <= 800; bx += 100) {
@@ -204,12 +202,7 @@ void paintGlasshouse(Canvas& canvas) {
   }
   cairo_move_to(cr, 0, 250);
   cairo_line_to(cr, 800, 250);
-  setColour(cr, barLine);
-  cairo_set_line_width(cr, 8.5);
-  cairo_stroke_preserve(cr);
-  setColour(cr, bar);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  shell::strokeGlazingBars(cr, 6, 8.5);
   for (double sx = -300; sx < 800; sx += 200) {
     cairo_move_to(cr, sx, 470);
     cairo_line_to(cr, sx + 70, 470);

@@ -976,6 +976,15 @@ double sizeForWidth(cairo_t* cr, const std::string& text, const std::string& fon
   return ink.width > 0 ? kProbe * width / ink.width : kProbe;
 }
 
+void strokeGlazingBars(cairo_t* cr, double width, double edgeWidth) {
+  setColour(cr, mix(palette::kCream, palette::kInk, 0.55));
+  cairo_set_line_width(cr, edgeWidth);
+  cairo_stroke_preserve(cr);
+  setColour(cr, palette::kCream);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void fancyText(cairo_t* cr, const std::string& text, const std::string& font, double size,
                double cx, double baselineY, const Rgba& top, const Rgba& bottom, const Rgba& rim,
                double rimWidth, double letterSpacing, double stretch) {

@@ -97,6 +97,8 @@ Box textPath(cairo_t* cr, const std::string& text, const std::string& font, doub
 double sizeForWidth(cairo_t* cr, const std::string& text, const std::string& font,
                     double width, double letterSpacing = 0);
 // Gradient-filled lettering with an ink rim, a light inner rim and a soft shadow.
+// Strokes the current path as cream glazing bars with a darker edge (a glasshouse's frame).
+void strokeGlazingBars(cairo_t* cr, double width, double edgeWidth);
 void fancyText(cairo_t* cr, const std::string& text, const std::string& font, double size,
                double cx, double baselineY, const Rgba& top, const Rgba& bottom,
                const Rgba& rim, double rimWidth, double letterSpacing = 0, double stretch = 1);

@@ -236,19 +236,13 @@ void paintLoading(Canvas& canvas) {
     cairo_fill(cr);
   }
   const Rgba bar = palette::kCream;
-  const Rgba barLine = mix(palette::kCream, palette::kInk, 0.55);
   for (double bx = 0; bx <= 800; bx += 133.4) {
     cairo_move_to(cr, bx, 0);
     cairo_line_to(cr, bx, 340);
   }
   cairo_move_to(cr, 0, 206);
   cairo_line_to(cr, 800, 206);
-  setColour(cr, barLine);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  setColour(cr, bar);
-  cairo_set_line_width(cr, 6.5);
-  cairo_stroke(cr);
+  shell::strokeGlazingBars(cr, 6.5, 9);
   // Roof beam across the top.
   cairo_rectangle(cr, -2, -2, 804, 14);
   fillLit(cr, bar, 0, 12, 1.5);

@@ -137,19 +137,13 @@ void paintTeaser(Canvas& canvas) {
   shell::fillGradient3(cr, 0, 420, palette::kGlassLight.withAlpha(0.15),
                        palette::kGlass.withAlpha(0.1), palette::kGlassDeep.withAlpha(0.15));
   const Rgba bar = palette::kCream;
-  const Rgba barLine = mix(palette::kCream, palette::kInk, 0.55);
   for (double bx = 0; bx <= 800; bx += 160) {
     cairo_move_to(cr, bx, 0);
     cairo_line_to(cr, bx, 420);
   }
   cairo_move_to(cr, 0, 170);
   cairo_line_to(cr, 800, 170);
-  setColour(cr, barLine);
-  cairo_set_line_width(cr, 9);
-  cairo_stroke_preserve(cr);
-  setColour(cr, bar);
-  cairo_set_line_width(cr, 6.5);
-  cairo_stroke(cr);
+  shell::strokeGlazingBars(cr, 6.5, 9);
   // The bench.
   Rng wood("splash teaser bench");
   cairo_rectangle(cr, -2, 408, 804, 12);

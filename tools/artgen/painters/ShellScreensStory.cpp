@@ -288,19 +288,13 @@ void paintStory2(Canvas& canvas) {
   shell::fillGradient3(cr, 0, 380, palette::kGlassLight.withAlpha(0.18),
                        palette::kGlass.withAlpha(0.12), palette::kGlassDeep.withAlpha(0.2));
   const Rgba bar = palette::kCream;
-  const Rgba barLine = mix(palette::kCream, palette::kInk, 0.55);
   for (double bx = 60; bx <= 800; bx += 170) {
     cairo_move_to(cr, bx, 0);
     cairo_line_to(cr, bx, 380);
   }
   cairo_move_to(cr, 0, 140);
   cairo_line_to(cr, 800, 140);
-  setColour(cr, barLine);
-  cairo_set_line_width(cr, 10);
-  cairo_stroke_preserve(cr);
-  setColour(cr, bar);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
+  shell::strokeGlazingBars(cr, 7, 10);
   // Hanging basket.
   cairo_move_to(cr, 700, 0);
   cairo_line_to(cr, 680, 60);
