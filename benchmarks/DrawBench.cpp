@@ -6,28 +6,14 @@
 #include <vector>
 
 #include "media/Graphics.h"
+#include "media/OffscreenWindow.h"
 #include "media/Picture.h"
 #include "media/Surface.h"
-#include "media/WindowHost.h"
 
 namespace greenmoot {
 namespace {
 
 constexpr int kSprites = 200;
-
-// A window that shows nothing; only the back buffer matters here.
-class NoWindow final : public WindowHost {
- public:
-  void endFrame(const std::uint32_t*, int, int) override {}
-  void beginFrames() override {}
-  bool isQuitRequested() const override { return false; }
-  void requestQuit() override {}
-  bool isFrameLate() const override { return false; }
-  bool isFullScreen() const override { return false; }
-  bool switchDisplayMode(bool) override { return true; }
-  std::optional<PixelPoint> cursorPosition() const override { return std::nullopt; }
-  void showSystemCursor(bool) override {}
-};
 
 Picture background() {
   Surface surface(800, 600, false);
@@ -55,7 +41,7 @@ Picture sprite(int size) {
 }
 
 struct Scene {
-  Scene() : graphics(Graphics::create(std::make_unique<NoWindow>(), 800, 600, true)) {}
+  Scene() : graphics(Graphics::create(std::make_unique<OffscreenWindow>(), 800, 600, true)) {}
   ~Scene() { Graphics::release(); }
   Graphics& graphics;
   Picture back = background();

@@ -227,10 +227,12 @@ void Graphics::blit(const Picture& image, int x, int y, Rect source, std::uint32
   }
 }
 
-void Graphics::blitScaled(const Picture& image, int x, int y, Rect source, float scale,
-                          std::uint32_t opacity) {
-  if (!image.loaded() || opacity == 0 || !(scale > 0.0f)) {
-    return;
+// Where a scaled region lands: the source and target rectangles after the cut at the
+// display edges; false when nothing of it is on the display.
+bool Graphics::placeScaled(const Picture& image, int x, int y, Rect& source, float scale,
+                           Rect& target) const {
+  if (!image.loaded() || !(scale > 0.0f)) {
+    return false;
   }
   source.left = std::max(source.left, 0);
   source.top = std::max(source.top, 0);
@@ -239,12 +241,11 @@ void Graphics::blitScaled(const Picture& image, int x, int y, Rect source, float
   const auto w = static_cast<float>(source.width());
   const auto h = static_cast<float>(source.height());
   if (w <= 0.0f || h <= 0.0f) {
-    return;
+    return false;
   }
   // About the centre; the vertical rounding adds 0.05 where the horizontal adds 0.5.
   const float scaledW = w * scale + 0.5f;
   const float scaledH = h * scale + 0.5f;
-  Rect target;
   target.left = static_cast<int>(static_cast<float>(x) - (scaledW - w) / 2.0f + 0.5f);
   target.top = static_cast<int>(static_cast<float>(y) - (scaledH - h) / 2.0f + 0.05f);
   target.right = static_cast<int>(static_cast<float>(target.left) + scaledW);
@@ -270,10 +271,56 @@ void Graphics::blitScaled(const Picture& image, int x, int y, Rect source, float
     source.bottom -= sourceCut(target.bottom - backBuffer_.height);
     target.bottom = backBuffer_.height;
   }
-  if (target.width() <= 0 || target.height() <= 0 || source.width() <= 0 || source.height() <= 0) {
+  return target.width() > 0 && target.height() > 0 && source.width() > 0 && source.height() > 0;
+}
+
+void Graphics::blitScaled(const Picture& image, int x, int y, Rect source, float scale,
+                          std::uint32_t opacity) {
+  Rect target;
+  if (opacity == 0 || !placeScaled(image, x, y, source, scale, target)) {
     return;
   }
   stretch(image, source, target, opacity);
+}
+
+bool Graphics::regionCovers(const Picture& image, int x, int y, const Rect& region, float scale,
+                            int px, int py) const {
+  if (!image.loaded() || px < std::max(clip_.left, 0) || py < std::max(clip_.top, 0) ||
+      px >= std::min(clip_.right, backBuffer_.width) ||
+      py >= std::min(clip_.bottom, backBuffer_.height)) {
+    return false;
+  }
+  Rect source = region;
+  int sx = 0;
+  int sy = 0;
+  if (scale == 1.0f) {
+    if (source.left < 0) {
+      x -= source.left;
+      source.left = 0;
+    }
+    if (source.top < 0) {
+      y -= source.top;
+      source.top = 0;
+    }
+    source.right = std::min(source.right, image.width());
+    source.bottom = std::min(source.bottom, image.height());
+    if (px < x || py < y || px >= x + source.width() || py >= y + source.height()) {
+      return false;
+    }
+    sx = source.left + px - x;
+    sy = source.top + py - y;
+  } else {
+    Rect target;
+    if (!placeScaled(image, x, y, source, scale, target) || !target.containsExclusive(px, py)) {
+      return false;
+    }
+    sx = source.left +
+         static_cast<int>(std::int64_t{px - target.left} * source.width() / target.width());
+    sy = source.top +
+         static_cast<int>(std::int64_t{py - target.top} * source.height() / target.height());
+  }
+  const Surface& pixels = image.surface();
+  return !pixels.hasAlpha || (pixels.at(sx, sy) >> 24) != 0;
 }
 
 // Maps `target` onto `source` (nearest pixel) and draws the part of it inside the clip

@@ -99,6 +99,10 @@ class Graphics final {
   // One-pixel line; the colour's opacity is ignored.
   void drawLine(int x1, int y1, int x2, int y2, const Colour& colour);
   Colour readPixel(int x, int y) const;
+  // Whether drawing `region` as drawRegionScaledBy would put a visible pixel of the picture
+  // at (px, py): an exact hit test on what is drawn, without drawing.
+  bool regionCovers(const Picture& image, int x, int y, const Rect& region, float scale, int px,
+                    int py) const;
 
   // Writes the back buffer to `path` followed by ".png".
   bool saveFrameAsPng(const std::filesystem::path& path) const;
@@ -110,6 +114,8 @@ class Graphics final {
   void blit(const Picture& image, int x, int y, Rect source, std::uint32_t opacity);
   void blitScaled(const Picture& image, int x, int y, Rect source, float scale,
                   std::uint32_t opacity);
+  bool placeScaled(const Picture& image, int x, int y, Rect& source, float scale,
+                   Rect& target) const;
   void stretch(const Picture& image, const Rect& source, const Rect& target, std::uint32_t opacity);
 
   int width_;

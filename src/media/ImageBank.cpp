@@ -426,6 +426,71 @@ void ImageBank::drawFrameAt(int id, int frame, int x, int y, float opacity, int 
   }
 }
 
+void ImageBank::drawRegionAt(int id, const Rect& region, int x, int y, float opacity,
+                             int scalePercent) {
+  Graphics* graphics = Graphics::instance();
+  const int index = indexOf(id);
+  if (graphics == nullptr || index < 0 || kindAt(index) != ImageKind::kSingle) {
+    return;
+  }
+  graphics->drawRegionScaled(*loadImage(index), x, y, region, scalePercent, opacity);
+}
+
+// Pixel tests mirror the drawing calls above, so a hit is exactly a drawn pixel.
+bool ImageBank::regionCovers(int id, const Rect& region, int x, int y, int scalePercent, int px,
+                             int py) {
+  Graphics* graphics = Graphics::instance();
+  const int index = indexOf(id);
+  if (graphics == nullptr || index < 0 || kindAt(index) != ImageKind::kSingle) {
+    return false;
+  }
+  return graphics->regionCovers(*loadImage(index), x, y, region, scaleFactor(scalePercent), px, py);
+}
+
+bool ImageBank::frameCovers(int id, int frame, int x, int y, int scalePercent, int px, int py) {
+  Graphics* graphics = Graphics::instance();
+  const int index = indexOf(id);
+  if (graphics == nullptr || index < 0 || kindAt(index) != ImageKind::kGrid) {
+    return false;
+  }
+  const GridImage& grid = *loadGrid(index);
+  return graphics->regionCovers(grid.picture(), x, y, grid.frameRect(frame),
+                                scaleFactor(scalePercent), px, py);
+}
+
+// Like drawing, asking for a frame's size loads the picture without counting a use.
+int ImageBank::frameWidth(int id) {
+  const int index = indexOf(id);
+  if (index < 0) {
+    return 0;
+  }
+  switch (kindAt(index)) {
+    case ImageKind::kSingle: return loadImage(index)->width();
+    case ImageKind::kStrip: return loadStrip(index)->frameWidth();
+    case ImageKind::kGrid: return loadGrid(index)->cellWidth();
+    case ImageKind::kUnknown: break;
+  }
+  return 0;
+}
+
+int ImageBank::frameHeight(int id) {
+  const int index = indexOf(id);
+  if (index < 0) {
+    return 0;
+  }
+  switch (kindAt(index)) {
+    case ImageKind::kSingle: return loadImage(index)->height();
+    case ImageKind::kStrip: return loadStrip(index)->picture().height();
+    case ImageKind::kGrid: return loadGrid(index)->cellHeight();
+    case ImageKind::kUnknown: break;
+  }
+  return 0;
+}
+
+float ImageBank::scaleFactor(int scalePercent) {
+  return scalePercent == 100 ? 1.0f : static_cast<float>(scalePercent) / 100.0f;
+}
+
 int ImageBank::screenX(int layoutX) { return layoutX >= 240 ? layoutX : layoutX * 800 / 240; }
 
 int ImageBank::screenY(int layoutY) {

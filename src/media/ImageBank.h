@@ -64,6 +64,15 @@ class ImageBank final {
   // strips are always drawn unscaled and opaque. Unknown ids draw nothing.
   void drawAt(int id, int x, int y, float opacity = 1.0f, int scalePercent = 100);
   void drawFrameAt(int id, int frame, int x, int y, float opacity = 1.0f, int scalePercent = 100);
+  // A rectangle of a single picture (plant part sheets), drawn like a scaled region.
+  void drawRegionAt(int id, const Rect& region, int x, int y, float opacity = 1.0f,
+                    int scalePercent = 100);
+  // Whether the same drawing would cover display pixel (px, py) with a visible pixel.
+  bool regionCovers(int id, const Rect& region, int x, int y, int scalePercent, int px, int py);
+  bool frameCovers(int id, int frame, int x, int y, int scalePercent, int px, int py);
+  // The size of one frame (the whole picture for single pictures); 0 for unknown ids.
+  int frameWidth(int id);
+  int frameHeight(int id);
 
   // The 240 x 320 layout of the default positions and the display.
   static int screenX(int layoutX);
@@ -71,6 +80,7 @@ class ImageBank final {
   // Display points back to the layout (seed storage and shop).
   static int layoutX(int screenX);
   static int layoutY(int screenY);
+  static float scaleFactor(int scalePercent);
 
  private:
   struct Slot {

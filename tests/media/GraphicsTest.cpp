@@ -420,3 +420,44 @@ TEST_F(GraphicsTest, SavesTheFrameAsPngWithTheExtensionAdded) {
 
 }  // namespace
 }  // namespace greenmoot
+
+namespace greenmoot {
+namespace {
+
+// The hit test must agree with the drawing pixel for pixel: a probe is "covered" exactly
+// where drawing the region changes the display, at every scale, near the edges and clipped.
+TEST_F(GraphicsTest, RegionHitTestMatchesWhatIsDrawn) {
+  Surface sheet(40, 30, true, 0);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const bool ink = (x - 20) * (x - 20) + (y - 15) * (y - 15) < 100 || (x > 30 && y < 6);
+      sheet.at(x, y) = ink ? 0xFF20A040u : 0x00000000u;
+    }
+  }
+  const Picture picture(std::move(sheet));
+  const Rect region{4, 2, 36, 28};
+  struct Case {
+    int x;
+    int y;
+    float scale;
+  };
+  const Case cases[] = {{100, 100, 1.0f}, {100, 100, 0.8f}, {100, 100, 0.37f}, {-6, -4, 1.0f},
+                        {-6, -4, 0.6f},   {790, 590, 1.3f}, {200, 50, 2.0f}};
+  for (const Case& test : cases) {
+    paintBackground();
+    graphics_->setClip(0, 0, 800, 600);
+    graphics_->drawRegionScaledBy(picture, test.x, test.y, region, test.scale);
+    for (int py = test.y - 20; py < test.y + 60; ++py) {
+      for (int px = test.x - 20; px < test.x + 80; ++px) {
+        const bool onDisplay = px >= 0 && py >= 0 && px < 800 && py < 600;
+        const bool drawn = onDisplay && pixel(px, py) != kBackground;
+        ASSERT_EQ(graphics_->regionCovers(picture, test.x, test.y, region, test.scale, px, py),
+                  drawn)
+            << "scale " << test.scale << " at " << px << "," << py;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace greenmoot
