@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ArtgenTestSupport.h"
+#include "plants/parts/PlantDesigns.h"
 #include "platform/ImageFile.h"
 
 namespace greenmoot::test {
@@ -219,33 +220,12 @@ std::set<std::string> laterPictures() {
       // Effects that play only on the nursery's ornaments.
       "waterfallanimb.png", "foam.png", "waterspray.png", "birdhStrip1.png",
       "turtleSquirtStrip.png"};
-  // The plant sheets, each with its highlight and dead twin.
-  for (const char* sheet : {"Test Plant Parts",
-                            "Cactus 1 parts",
-                            "Cowboy Cactus",
-                            "flower1_Grid",
-                            "ivy_Grid",
-                            "ball-cactus_Grid",
-                            "Ridged Cactus",
-                            "Banana Plant",
-                            "Lemon Grass",
-                            "Lemon Tree",
-                            "Fern",
-                            "Willow Tree",
-                            "Banana Tree",
-                            "Dieffenbachia",
-                            "Bamboo Tree",
-                            "Caladium",
-                            "Bonsai",
-                            "Oak Tree",
-                            "Orchid",
-                            "Ananas",
-                            "Tiger Fern",
-                            "Bop",
-                            "Pitcher Plant"}) {
-    for (const char* suffix : {".png", "_mask.png", "_dead.png"}) {
-      names.insert(std::string(sheet) + suffix);
-    }
+  // The plant sheets, each with its highlight and dead twin (checked by PlantSheetTest).
+  for (int kind = 1; kind <= 23; ++kind) {
+    const std::string_view sheet = plantDesign(kind).sheet;
+    names.insert(std::string(sheet));
+    names.insert(twinSheetName(sheet, "_mask"));
+    names.insert(twinSheetName(sheet, "_dead"));
   }
   return names;
 }

@@ -14,6 +14,7 @@
 
 #include "ContactSheet.h"
 #include "LayoutProof.h"
+#include "PlantSheet.h"
 #include "Registry.h"
 #include "platform/ImageFile.h"
 
@@ -73,8 +74,7 @@ bool writePicture(const Painter& painter, const std::filesystem::path& folder) {
   clearStripEdges(pixels, spec);
   const std::filesystem::path path = folder / spec.name;
   switch (spec.format()) {
-    case FileFormat::Png:
-      return writePngRgba(path, pixels.data(), spec.width, spec.height);
+    case FileFormat::Png: return writePngRgba(path, pixels.data(), spec.width, spec.height);
     case FileFormat::Jpeg:
       flatten(pixels);
       return writeJpeg(path, pixels.data(), spec.width, spec.height, kJpegQuality);
@@ -113,6 +113,7 @@ int run(int argc, char** argv) {
   std::vector<std::string> only;
   std::filesystem::path contactSheet;
   std::filesystem::path layoutProof;
+  std::filesystem::path plantProof;
   bool list = false;
   app.add_option("--out", out, "Folder to write the pictures into");
   app.add_option("--only", only, "Paint only these pictures");
@@ -120,6 +121,8 @@ int run(int argc, char** argv) {
                  "Also draw every picture of --out into review sheets FILE, FILE-2, ...");
   app.add_option("--layout-proof", layoutProof,
                  "Also draw every background of --out with what the game puts on it into DIR");
+  app.add_option("--plant-proof", plantProof,
+                 "Also draw every plant sheet of --out with its parts' points into DIR");
   app.add_flag("--list", list, "List the pictures and their layouts");
   CLI11_PARSE(app, argc, argv);
 
@@ -185,6 +188,9 @@ int run(int argc, char** argv) {
     std::ofstream(out / "manifest.json") << manifest.dump(1) << '\n';
   }
   if (!layoutProof.empty() && !drawLayoutProofs(all, out, layoutProof)) {
+    return 1;
+  }
+  if (!plantProof.empty() && !drawPlantProofs(out, plantProof)) {
     return 1;
   }
   if (!contactSheet.empty()) {

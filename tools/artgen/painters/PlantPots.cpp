@@ -14,7 +14,6 @@ namespace {
 
 using palette::kInk;
 using palette::kWhite;
-using pots::kPi;
 
 constexpr int kPotW = 56;
 constexpr int kPotH = 60;
@@ -72,7 +71,7 @@ void mouthPath(cairo_t* cr, double shrink) {
 struct PotStyle {
   Rgba body;
   Rgba rim;
-  double gloss;  // 0 for matt clay, up to 1 for a shiny glaze
+  double gloss;                                  // 0 for matt clay, up to 1 for a shiny glaze
   std::function<void(cairo_t*, Rng&)> decorate;  // on the body, clipped to it
 };
 
@@ -161,8 +160,7 @@ void paintPot(cairo_t* cr, const PotStyle& style, Rng& rng, bool golden) {
   setColour(cr, style.rim.lighter(0.08));
   cairo_fill(cr);
   mouthPath(cr, 3.2);
-  cairo_pattern_t* inside =
-      cairo_pattern_create_linear(0, kMouthY - kRimRy, 0, kMouthY + kRimRy);
+  cairo_pattern_t* inside = cairo_pattern_create_linear(0, kMouthY - kRimRy, 0, kMouthY + kRimRy);
   const Rgba deep = style.rim.darker(0.72);
   const Rgba near = style.rim.darker(0.45);
   cairo_pattern_add_color_stop_rgba(inside, 0, deep.r, deep.g, deep.b, 1);
@@ -196,12 +194,10 @@ PotStyle potStyle(int frame) {
   using namespace palette;
   switch (frame) {
     case 0:  // plain terracotta
-      return {kClay, kClay.lighter(0.05), 0, [](cairo_t* cr, Rng& rng) {
-                clayGrain(cr, kClay, rng);
-              }};
+      return {kClay, kClay.lighter(0.05), 0,
+              [](cairo_t* cr, Rng& rng) { clayGrain(cr, kClay, rng); }};
     case 1:  // darker terracotta with a pressed band of dots
-      return {mix(kClay, kClayDark, 0.3), mix(kClay, kClayDark, 0.2), 0,
-              [](cairo_t* cr, Rng& rng) {
+      return {mix(kClay, kClayDark, 0.3), mix(kClay, kClayDark, 0.2), 0, [](cairo_t* cr, Rng& rng) {
                 const Rgba base = mix(kClay, kClayDark, 0.3);
                 clayGrain(cr, base, rng);
                 bodyBand(cr, 30, 1.4, base.darker(0.35));
@@ -226,7 +222,8 @@ PotStyle potStyle(int frame) {
                   const double x = 9 + i * 9.5 + rng.range(-1, 1);
                   const double drop = rng.range(2.5, 6);
                   cairo_line_to(cr, x - 2.4, 46);
-                  cairo_curve_to(cr, x - 2.4, 46 + drop * 1.3, x + 2.4, 46 + drop * 1.3, x + 2.4, 46);
+                  cairo_curve_to(cr, x - 2.4, 46 + drop * 1.3, x + 2.4, 46 + drop * 1.3, x + 2.4,
+                                 46);
                 }
                 cairo_line_to(cr, kPotW, 46);
                 cairo_line_to(cr, kPotW, kPotH);
@@ -254,7 +251,8 @@ PotStyle potStyle(int frame) {
       return {kLeaf, kLeaf.lighter(0.06), 0.85, [](cairo_t* cr, Rng&) {
                 for (int i = 0; i < 7; ++i) {
                   const double top = 9 + i * 6.3;
-                  const double bottom = kMouthX + (top - kMouthX) * (kBodyBottomHalf / kBodyTopHalf);
+                  const double bottom =
+                      kMouthX + (top - kMouthX) * (kBodyBottomHalf / kBodyTopHalf);
                   cairo_new_path(cr);
                   cairo_move_to(cr, top, kBodyTop);
                   cairo_line_to(cr, bottom, kBodyBottom);
@@ -292,8 +290,9 @@ void paintPots(Canvas& canvas) {
   canvas.eachFrame([&](int frame) {
     const PotStyle style = potStyle(frame);
     const bool golden = frame == 6;
-    withShadow(canvas.cr(), kPotW, kPotH,
-                     [&](cairo_t* cr) { paintPot(cr, style, rng, golden); }, 1.0, 1.5, 1, 0.25);
+    withShadow(
+        canvas.cr(), kPotW, kPotH, [&](cairo_t* cr) { paintPot(cr, style, rng, golden); }, 1.0, 1.5,
+        1, 0.25);
     if (golden) {
       cairo_t* cr = canvas.cr();
       // Gleams: a warm glow on the body and two sparkles.
@@ -388,8 +387,8 @@ void paintSoilFrame(cairo_t* cr, int frame, Rng& rng) {
   const Rgba base = wet ? tier.base.darker(0.38) : tier.base;
 
   soilSurfacePath(cr);
-  cairo_pattern_t* p = cairo_pattern_create_radial(kSoilCx - 4, kSoilCy + 1, 2, kSoilCx,
-                                                   kSoilCy, kSoilRx);
+  cairo_pattern_t* p =
+      cairo_pattern_create_radial(kSoilCx - 4, kSoilCy + 1, 2, kSoilCx, kSoilCy, kSoilRx);
   const Rgba light = base.lighter(0.12);
   const Rgba dark = base.darker(0.25);
   cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, 1);
@@ -528,21 +527,24 @@ void paintUnknown(Canvas& canvas) {
 
   // The question mark on a soft glow.
   softGlow(cr, 50, 34, 32, palette::kCream.withAlpha(0.9));
-  withShadow(cr, canvas.width(), canvas.height(), [](cairo_t* c) {
-    titleText(c, "?", "Serif Bold", 72, 50, 58, palette::kPlumLight, palette::kPlum.darker(0.2),
-              2.2);
-    // Gloss on the upper left of the glyph.
-    cairo_save(c);
-    cairo_push_group(c);
-    titleText(c, "?", "Serif Bold", 72, 50, 58, palette::kWhite, palette::kWhite, 0);
-    cairo_pop_group_to_source(c);
-    cairo_pattern_t* mask = cairo_pattern_create_linear(0, 10, 0, 40);
-    cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0.45);
-    cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
-    cairo_mask(c, mask);
-    cairo_pattern_destroy(mask);
-    cairo_restore(c);
-  }, 2, 3, 2, 0.3);
+  withShadow(
+      cr, canvas.width(), canvas.height(),
+      [](cairo_t* c) {
+        titleText(c, "?", "Serif Bold", 72, 50, 58, palette::kPlumLight, palette::kPlum.darker(0.2),
+                  2.2);
+        // Gloss on the upper left of the glyph.
+        cairo_save(c);
+        cairo_push_group(c);
+        titleText(c, "?", "Serif Bold", 72, 50, 58, palette::kWhite, palette::kWhite, 0);
+        cairo_pop_group_to_source(c);
+        cairo_pattern_t* mask = cairo_pattern_create_linear(0, 10, 0, 40);
+        cairo_pattern_add_color_stop_rgba(mask, 0, 0, 0, 0, 0.45);
+        cairo_pattern_add_color_stop_rgba(mask, 1, 0, 0, 0, 0);
+        cairo_mask(c, mask);
+        cairo_pattern_destroy(mask);
+        cairo_restore(c);
+      },
+      2, 3, 2, 0.3);
 }
 
 const RegisterPainters kRegistered{

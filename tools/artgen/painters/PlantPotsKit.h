@@ -1,15 +1,13 @@
 #pragma once
 // Small drawing helpers shared by the pot, soil and seed painters.
 
+#include <cairo.h>
 #include <functional>
 
-#include <cairo.h>
-
 #include "ArtKit.h"
+#include "Vec2.h"
 
 namespace greenmoot::artgen::pots {
-
-inline constexpr double kPi = 3.14159265358979323846;
 
 // Horizontal gradient of the current path (kept), as for a round body lit from the left:
 // light a little left of centre, dark towards the right edge.

@@ -14,14 +14,24 @@ namespace {
 
 using palette::kInk;
 using palette::kWhite;
-using pots::kPi;
 
 constexpr int kCellW = 42;
 constexpr int kCellH = 34;
 constexpr int kKinds = 23;
 
-enum class Shape { Teardrop, Oval, Kidney, Grain, Striped, Acorn, Samara, Tufted, Disc, Ribbed,
-                   Tiny };
+enum class Shape {
+  Teardrop,
+  Oval,
+  Kidney,
+  Grain,
+  Striped,
+  Acorn,
+  Samara,
+  Tufted,
+  Disc,
+  Ribbed,
+  Tiny
+};
 
 struct SeedKind {
   Shape shape;
@@ -70,9 +80,7 @@ Rgba gradeColour(const Rgba& base, int grade) {
   }
 }
 
-void outlineIn(cairo_t* cr, const Rgba& colour) {
-  outlinePath(cr, 1.0, mix(colour, kInk, 0.65));
-}
+void outlineIn(cairo_t* cr, const Rgba& colour) { outlinePath(cr, 1.0, mix(colour, kInk, 0.65)); }
 
 // One seed with its centre at the origin, pointing along +x, `len` long.
 void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
@@ -271,8 +279,7 @@ void drawSeed(cairo_t* cr, Shape shape, double len, const Rgba& c, int grade) {
       outlineIn(cr, c);
       break;
     }
-    case Shape::Tiny:
-      break;  // drawn as a heap by the caller
+    case Shape::Tiny: break;  // drawn as a heap by the caller
   }
 }
 
@@ -322,19 +329,22 @@ void paintSeedCell(cairo_t* cr, int foliageKind, int grade, Rng& rng) {
     softGlow(cr, 21, 17, 16, palette::kGlassLight.withAlpha(0.95));
     softGlow(cr, 21, 17, 10, kWhite.withAlpha(0.7));
   }
-  withShadow(cr, kCellW, kCellH, [&](cairo_t* c) {
-    if (kind.shape == Shape::Tiny) {
-      drawHeap(c, colour, rng);
-      return;
-    }
-    for (const Placement& p : placements(kind.count)) {
-      cairo_save(c);
-      cairo_translate(c, p.x, p.y);
-      cairo_rotate(c, p.angle + rng.range(-0.15, 0.15));
-      drawSeed(c, kind.shape, kind.size * (kind.count >= 4 ? 1.12 : 1.28), colour, grade);
-      cairo_restore(c);
-    }
-  }, 1.0, 1.5, 1, 0.35);
+  withShadow(
+      cr, kCellW, kCellH,
+      [&](cairo_t* c) {
+        if (kind.shape == Shape::Tiny) {
+          drawHeap(c, colour, rng);
+          return;
+        }
+        for (const Placement& p : placements(kind.count)) {
+          cairo_save(c);
+          cairo_translate(c, p.x, p.y);
+          cairo_rotate(c, p.angle + rng.range(-0.15, 0.15));
+          drawSeed(c, kind.shape, kind.size * (kind.count >= 4 ? 1.12 : 1.28), colour, grade);
+          cairo_restore(c);
+        }
+      },
+      1.0, 1.5, 1, 0.35);
   if (grade >= 2) {
     // Glints: one for gold, several for the glowing seeds.
     const int glints = grade == 2 ? 1 : 3;

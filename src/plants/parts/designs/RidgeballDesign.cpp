@@ -1,0 +1,78 @@
+#include "plants/parts/DesignCatalogue.h"
+
+namespace greenmoot {
+
+// A ridged barrel cactus with golden spines on its ribs and pups budding from its shoulders:
+// cp 0/1 on the left, 2/3 either side of the woolly crown, 4/5 on the right. Lobe 2 leans
+// left, 3 is round, 4 stands tall, 5 leans right; part 0 is a spare pup no tree uses. The
+// blossoms ring the crown between the pups' points and sit on the pups.
+PlantDesign ridgeballDesign() {
+  return {.foliageKind = 23,
+          .name = "Ridgeball",
+          .sheet = "Ridged Cactus.png",
+          .imageId = 62,
+          .maskId = 89,
+          .deadId = 133,
+          .parts = {
+              {.id = 0,
+               .shape = "spare",
+               .left = 16,
+               .top = 24,
+               .right = 16,
+               .bottom = 6,
+               .flowers = {},
+               .tip = {0, -16},
+               .tone = 0},
+              {.id = 1,
+               .shape = "barrel",
+               .left = 50,
+               .top = 80,
+               .right = 52,
+               .bottom = 4,
+               .connections = {{-38, -26}, {-34, -48}, {-11, -65}, {11, -65}, {34, -48}, {38, -26}},
+               .flowers = {{0, -57}, {-21, -58}, {21, -58}, {-30, -40}, {30, -40}},
+               .tip = {0, -67}},
+              {.id = 2,
+               .shape = "lobe",
+               .witherable = true,
+               .left = 44,
+               .top = 46,
+               .right = 18,
+               .bottom = 10,
+               .flowers = {{-18, -26}, {-25, -11}},
+               .tip = {-19, -28},
+               .tone = -35},
+              {.id = 3,
+               .shape = "lobe",
+               .witherable = true,
+               .left = 25,
+               .top = 39,
+               .right = 25,
+               .bottom = 10,
+               .flowers = {{0, -26}, {12, -15}},
+               .tip = {0, -28},
+               .tone = 0},
+              {.id = 4,
+               .shape = "lobe",
+               .witherable = true,
+               .left = 23,
+               .top = 54,
+               .right = 23,
+               .bottom = 10,
+               .flowers = {{0, -40}, {-10, -25}},
+               .tip = {0, -42},
+               .tone = 0},
+              {.id = 5,
+               .shape = "lobe",
+               .witherable = true,
+               .left = 18,
+               .top = 46,
+               .right = 44,
+               .bottom = 10,
+               .flowers = {{18, -26}, {25, -11}},
+               .tip = {19, -28},
+               .tone = 35},
+          }};
+}
+
+}  // namespace greenmoot
