@@ -1,0 +1,82 @@
+#include "plants/Plant.h"
+
+#include <algorithm>
+
+#include "plants/parts/PlantDesigns.h"
+
+namespace greenmoot {
+
+Plant::Plant(PlantRecord& record) : record_(record) {
+  if (record_.vigor == 0) {
+    record_.vigor = 80;
+  }
+}
+
+void Plant::adoptType(int foliageKind) {
+  partTable_ = &greenmoot::partTable(foliageKind);
+  if (record_.sections[0].state == 0) {
+    buildTree();
+  }
+}
+
+int Plant::rootConnectionFlags(int rootPart, int connection) const {
+  const PartTemplate* part = partTable_ != nullptr ? partTable_->find(rootPart) : nullptr;
+  if (part == nullptr || connection < 0 || connection >= kMaxConnections) {
+    return 0;
+  }
+  return part->connections[static_cast<std::size_t>(connection)].flags;
+}
+
+int Plant::rootConnectionX(int rootPart, int connection) const {
+  const PartTemplate* part = partTable_ != nullptr ? partTable_->find(rootPart) : nullptr;
+  if (part == nullptr || connection < 0 || connection >= kMaxConnections) {
+    return 0;
+  }
+  return part->connections[static_cast<std::size_t>(connection)].x;
+}
+
+bool Plant::isReadyForSale() const {
+  return record_.foliageKind != 0 && record_.forSale != 0 && record_.age >= kFloweringAge &&
+         record_.health > 0;
+}
+
+int Plant::blossomCount() const {
+  int count = 0;
+  for (const PlantSection& section : record_.sections) {
+    if (section.state == 0) {
+      break;
+    }
+    count += section.blossomCount;
+  }
+  return count;
+}
+
+int Plant::prunedBlossomCount() const {
+  int count = 0;
+  for (const PlantSection& section : record_.sections) {
+    if (section.state == 0) {
+      break;
+    }
+    const int blossoms = std::clamp(section.blossomCount, 0, 6);
+    for (int i = 0; i < blossoms; ++i) {
+      count += section.blossoms[static_cast<std::size_t>(i)].state == 3 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+void Plant::feed(int n) {
+  record_.vigor = std::min(record_.vigor + n, 110);
+  record_.feedCount += 1;
+}
+
+void Plant::weaken(int n) { record_.vigor = std::max(record_.vigor - n, 50); }
+
+void Plant::clearHover() {
+  hoverSection_ = -1;
+  hoverBlossom_ = -1;
+}
+
+bool Plant::hasHover() const { return hoverSection_ != -1; }
+
+}  // namespace greenmoot

@@ -1,0 +1,131 @@
+// Cutting with the shears and what the nursery's buyers see of it.
+#include <algorithm>
+
+#include "media/SoundManager.h"
+#include "plants/Plant.h"
+
+namespace greenmoot {
+namespace {
+
+constexpr int kMaxSections = 60;
+constexpr int kSoundShearsCut = 5;
+
+}  // namespace
+
+bool Plant::cutHovered() {
+  if (hoverSection_ < 0 || hoverSection_ >= kMaxSections) {
+    return false;
+  }
+  PlantSection& section = record_.sections[static_cast<std::size_t>(hoverSection_)];
+  bool wasWithered = false;
+  if (hoverBlossom_ == -1) {
+    const int old = section.state;
+    section.state = old == 1 ? 3 : 5;
+    cutX_ = section.drawnX;
+    cutY_ = section.drawnY;
+    cutScale_ = section.drawnScale;
+    wasWithered = old != 1;
+  } else {
+    if (hoverBlossom_ < 0 || hoverBlossom_ >= kMaxFlowerPoints) {
+      return false;
+    }
+    Blossom& blossom = section.blossoms[static_cast<std::size_t>(hoverBlossom_)];
+    blossom.state = 3;
+    const int left = blossomCount() - prunedBlossomCount();
+    if (record_.properBlossoms < left) {
+      record_.blossomSize += (100 - record_.blossomSize) / (left - record_.properBlossoms + 1);
+    } else {
+      record_.blossomSize = 100;
+    }
+    cutX_ = blossom.drawnX;
+    cutY_ = blossom.drawnY;
+    cutScale_ = blossom.drawnScale;
+  }
+  cutSection_ = hoverSection_;
+  cutBlossom_ = hoverBlossom_;
+  fallSpeed_ = 0;
+  SoundManager::instance().play(kSoundShearsCut);
+  cutting_ = true;
+  return wasWithered;
+}
+
+// Walks the tree from the root, skipping dormant sections with everything below them, and
+// calls visit(index, prunedAbove) for every other section.
+template <typename Visit>
+void Plant::walkPruning(Visit visit) const {
+  struct Step {
+    int index;
+    bool pruned;
+    int depth;
+  };
+  std::vector<Step> stack{{0, false, 0}};
+  while (!stack.empty()) {
+    const Step step = stack.back();
+    stack.pop_back();
+    if (step.index < 0 || step.index >= kMaxSections || step.depth > kMaxSections) {
+      continue;
+    }
+    const PlantSection& section = record_.sections[static_cast<std::size_t>(step.index)];
+    if (section.state == 2 || section.state == 0) {
+      continue;
+    }
+    const bool pruned = step.pruned || section.state == 3 || section.state == 5;
+    visit(step.index, section, pruned);
+    const int children = std::clamp(section.childCount, 0, kMaxConnections);
+    for (int k = children - 1; k >= 0; --k) {
+      stack.push_back(
+          {section.children[static_cast<std::size_t>(k)].section, pruned, step.depth + 1});
+    }
+  }
+}
+
+bool Plant::isHeavilyPruned() const {
+  if (record_.sections[0].state == 3) {
+    return true;
+  }
+  int total = -1;  // the root does not count
+  int pruned = 0;
+  walkPruning([&](int, const PlantSection&, bool isPruned) {
+    ++total;
+    pruned += isPruned ? 1 : 0;
+  });
+  return total > 0 && static_cast<double>(pruned) / total > 0.65;
+}
+
+bool Plant::isPruned() const {
+  if (record_.sections[0].state == 3) {
+    return true;
+  }
+  int pruned = 0;
+  walkPruning([&](int, const PlantSection&, bool isPruned) { pruned += isPruned ? 1 : 0; });
+  return pruned > 1;
+}
+
+bool Plant::hasWitheredLeaves() const {
+  if (record_.sections[0].state != 1) {
+    return false;
+  }
+  // Only through living sections: a withered section ends the walk below it.
+  std::vector<std::pair<int, int>> stack{{0, 0}};
+  while (!stack.empty()) {
+    const auto [index, depth] = stack.back();
+    stack.pop_back();
+    if (index < 0 || index >= kMaxSections || depth > kMaxSections) {
+      continue;
+    }
+    const PlantSection& section = record_.sections[static_cast<std::size_t>(index)];
+    if (section.state == 4) {
+      return true;
+    }
+    if (section.state != 1) {
+      continue;
+    }
+    const int children = std::clamp(section.childCount, 0, kMaxConnections);
+    for (int k = 0; k < children; ++k) {
+      stack.push_back({section.children[static_cast<std::size_t>(k)].section, depth + 1});
+    }
+  }
+  return false;
+}
+
+}  // namespace greenmoot
