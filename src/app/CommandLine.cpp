@@ -19,6 +19,8 @@ std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
   app.add_option("--data-dir", options.dataDir, "Keep saves and the log in DIR");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at the end");
   app.add_option("--dump-save", options.dumpSave, "Print the save file FILE as JSON and exit");
+  app.add_option("--plant-gallery", options.plantGallery,
+                 "Draw every plant type at several ages into FILE.png and exit (review)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

@@ -8,17 +8,19 @@
 #include "app/GameController.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessScript.h"
+#include "app/PlantGallery.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "media/Graphics.h"
 #include "media/Logger.h"
 #include "media/SoundManager.h"
+#include "plants/PlantManager.h"
 #include "plants/Species.h"
 #include "plants/SpeciesTables.h"
+#include "platform/ImageFile.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
 #include "platform/PlatformServices.h"
-#include "platform/ImageFile.h"
 #include "platform/Signals.h"
 #include "platform/SystemClock.h"
 #include "state/GameState.h"
@@ -92,17 +94,30 @@ int runGame(int argc, char** argv) {
     Paths::setDataFolderOverride(*options.dataDir);
   }
   PlatformServices services = makeServices(options);
-  std::srand(options.seed ? *options.seed
-                          : static_cast<unsigned>(services.clock->epochSeconds()));
+  std::srand(options.seed ? *options.seed : static_cast<unsigned>(services.clock->epochSeconds()));
 
   GameState::useClock(services.clock);
   Logger::useClock(services.clock);
   GameState& state = GameState::instance();
   buildSpeciesNames(state.speciesNames);
+  state.setPlantRebuild([] {
+    if (PlantManager::exists()) {
+      PlantManager::instance().afterLoad();
+    }
+  });
   state.setSpeciesReset([&state] {
     resetSpeciesValues(state.player);
     resetSpeciesPrices(state.player);
   });
+
+  if (options.plantGallery) {
+    const bool drawn = drawPlantGallery(*options.plantGallery, options.seed.value_or(1));
+    GameState::release();
+    if (!drawn) {
+      std::fprintf(stderr, "greenmoot: could not write %s\n", options.plantGallery->c_str());
+    }
+    return drawn ? 0 : kExitFatal;
+  }
 
   InstanceGuard guard(Paths::dataFolder());
   if (guard.acquire() == InstanceGuard::Outcome::AlreadyRunning) {
@@ -118,12 +133,12 @@ int runGame(int argc, char** argv) {
     GameController controller(services);
     GameWindow& window = controller.window();
     ScriptPlayer player(std::move(commands),
-                        ScriptPlayer::Writers{
-                            [&](const std::filesystem::path& path) {
-                              return writeJsonFile(path, dumpLiveState(state, *services.clock,
-                                                                       window.frameNumber()));
-                            },
-                            writeFrame});
+                        ScriptPlayer::Writers{[&](const std::filesystem::path& path) {
+                                                return writeJsonFile(
+                                                    path, dumpLiveState(state, *services.clock,
+                                                                        window.frameNumber()));
+                                              },
+                                              writeFrame});
     window.setInstanceGuard(&guard);
     window.setFrameLimit(options.frames);
     if (options.script) {
@@ -141,6 +156,7 @@ int runGame(int argc, char** argv) {
       controller.shutdown();
     }
   }
+  PlantManager::release();
   SoundManager::release();
   GameState::release();
   if (InputRouter::exists()) {
