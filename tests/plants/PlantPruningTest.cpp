@@ -1,9 +1,13 @@
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PlantTestSupport.h"
+#include "media/Logger.h"
 
 namespace greenmoot::test {
 namespace {
@@ -189,6 +193,32 @@ TEST_F(PlantPruningTest, WitheringTakesTheChildrenAlong) {
     }
   }
   FAIL() << "no branch withered in 400 tries";
+}
+
+}  // namespace
+}  // namespace greenmoot::test
+
+namespace greenmoot::test {
+namespace {
+
+// A section whose part the type does not have: the flowering attempt ends with a log line
+// and is made again at the next update.
+TEST_F(PlantPruningTest, AMissingPartIsLoggedAndFloweringRetried) {
+  Logger::instance().setTimestamp(false);
+  section(4).partId = 9;
+  record_.age = 22;
+  record_.steppedAge = 22;
+  record_.witheringDone = 1;
+  record_.lastUpdate = 50;
+  plant_->update(60);
+  plant_->update(70);
+  EXPECT_EQ(plant_->blossomCount(), 0);
+  std::ifstream log(Logger::instance().filePath());
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string line = "AddFlowers (baseSkin 3) (section 4) part 9 not found!";
+  const auto first = text.find(line);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(line, first + 1), std::string::npos);  // tried again
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "media/Logger.h"
 #include "plants/Plant.h"
 #include "plants/PlantManager.h"
 #include "plants/types/PlantTypes.h"
@@ -20,6 +21,7 @@ class PlantTest : public ::testing::Test {
   void SetUp() override {
     PlantManager::release();
     GameState::release();
+    Logger::release();  // so the log opens in this test's own folder
     clock_ = std::make_shared<VirtualClock>(1'700'000'000'000);
     GameState::useClock(clock_);
     PlayerBlock& player = state().player;
@@ -33,6 +35,7 @@ class PlantTest : public ::testing::Test {
     PlantManager::release();
     GameState::release();
     GameState::useClock(nullptr);
+    Logger::release();
   }
 
   static GameState& state() { return GameState::instance(); }
