@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "plants/parts/DesignCatalogue.h"
+#include "plants/parts/DesignKit.h"
 
 namespace greenmoot {
 namespace {
@@ -10,8 +11,7 @@ namespace {
 // upright, arching outwards by `bow` percent of its length; the painter follows the same
 // curve (tone = bow). Its one flower point sits on the blade a little towards the tip.
 PartDesign swordLeaf(int id, int angle, int length, int bow) {
-  constexpr double kPi = 3.14159265358979323846;
-  const double a = angle * kPi / 180.0;
+  const double a = angle * kDesignPi / 180.0;
   const double ux = std::sin(a);
   const double uy = -std::cos(a);
   const double side = angle >= 0 ? 1.0 : -1.0;
@@ -30,33 +30,25 @@ PartDesign swordLeaf(int id, int angle, int length, int bow) {
     return std::pair{3 * u * u * t * p1x + 3 * u * t * t * p2x + t * t * t * p3x,
                      3 * u * u * t * p1y + 3 * u * t * t * p2y + t * t * t * p3y};
   };
-  double minX = 0;
-  double minY = 0;
-  double maxX = 0;
-  double maxY = 0;
+  DesignReach reach;
   for (int i = 0; i <= 40; ++i) {
     for (const double droop : {0.0, len * 0.12}) {  // the dead leaf hangs lower
       const auto [x, y] = at(i / 40.0, droop);
-      minX = std::min(minX, x);
-      maxX = std::max(maxX, x);
-      minY = std::min(minY, y);
-      maxY = std::max(maxY, y);
+      reach.include(x, y);
     }
   }
   const auto [fx, fy] = at(0.72, 0);
   const auto [tx, ty] = at(1.0, 0);
   constexpr int kMargin = 6;  // blade width, edge spines and the shadow
-  return {.id = id,
-          .shape = "sword",
-          .witherable = true,
-          .left = static_cast<int>(std::ceil(-minX)) + kMargin,
-          .top = static_cast<int>(std::ceil(-minY)) + kMargin,
-          .right = static_cast<int>(std::ceil(maxX)) + kMargin,
-          .bottom = static_cast<int>(std::ceil(maxY)) + kMargin,
-          .connections = {},
-          .flowers = {{static_cast<int>(std::lround(fx)), static_cast<int>(std::lround(fy))}},
-          .tip = {static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty))},
-          .tone = bow};
+  PartDesign part{.id = id,
+                  .shape = "sword",
+                  .witherable = true,
+                  .connections = {},
+                  .flowers = {roundedPoint(fx, fy)},
+                  .tip = roundedPoint(tx, ty),
+                  .tone = bow};
+  reach.sizeBox(part, kMargin);
+  return part;
 }
 
 }  // namespace

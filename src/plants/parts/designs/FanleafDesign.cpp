@@ -2,50 +2,41 @@
 #include <cmath>
 
 #include "plants/parts/DesignCatalogue.h"
+#include "plants/parts/DesignKit.h"
 
 namespace greenmoot {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A palm frond: a petiole from the pivot to the tip at `angle` degrees from upright, and a
 // pleated fan of radius `radius` (the tone) opening `spread` degrees to either side of the
 // petiole's direction. The painter opens the same fan; the dead frond folds and droops,
 // which stays inside the living frond's reach. Flower points sit on the fan.
 PartDesign frond(int id, int angle, int petiole, int radius, int spread) {
-  const double a = angle * kPi / 180.0;
+  const double a = angle * kDesignPi / 180.0;
   const double tx = std::sin(a) * petiole;
   const double ty = -std::cos(a) * petiole;
-  double minX = std::min(0.0, tx);
-  double minY = std::min(0.0, ty);
-  double maxX = std::max(0.0, tx);
-  double maxY = std::max(0.0, ty);
+  DesignReach reach;
+  reach.include(tx, ty);
   for (int i = 0; i <= 24; ++i) {
-    const double s = (-spread + 2.0 * spread * i / 24.0) * kPi / 180.0;
+    const double s = (-spread + 2.0 * spread * i / 24.0) * kDesignPi / 180.0;
     const double x = tx + std::sin(a + s) * radius;
     const double y = ty - std::cos(a + s) * radius + radius * 0.18 * std::fabs(std::sin(a + s));
-    minX = std::min(minX, x);
-    maxX = std::max(maxX, x);
-    minY = std::min(minY, y);
-    maxY = std::max(maxY, y);
+    reach.include(x, y);
   }
   const auto onFan = [&](double along, double turn) {
-    const double s = a + turn * kPi / 180.0;
-    return DesignPoint{static_cast<int>(std::lround(tx + std::sin(s) * radius * along)),
-                       static_cast<int>(std::lround(ty - std::cos(s) * radius * along))};
+    const double s = a + turn * kDesignPi / 180.0;
+    return roundedPoint(tx + std::sin(s) * radius * along, ty - std::cos(s) * radius * along);
   };
   constexpr int kMargin = 6;
-  return {.id = id,
-          .shape = spread < 60 ? "young frond" : "frond",
-          .witherable = true,
-          .left = static_cast<int>(std::ceil(-minX)) + kMargin,
-          .top = static_cast<int>(std::ceil(-minY)) + kMargin,
-          .right = static_cast<int>(std::ceil(maxX)) + kMargin,
-          .bottom = static_cast<int>(std::ceil(maxY)) + kMargin,
-          .connections = {},
-          .flowers = {onFan(0.55, -spread * 0.45), onFan(0.6, spread * 0.45)},
-          .tip = {static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty))},
-          .tone = radius * 1000 + spread};
+  PartDesign part{.id = id,
+                  .shape = spread < 60 ? "young frond" : "frond",
+                  .witherable = true,
+                  .connections = {},
+                  .flowers = {onFan(0.55, -spread * 0.45), onFan(0.6, spread * 0.45)},
+                  .tip = roundedPoint(tx, ty),
+                  .tone = radius * 1000 + spread};
+  reach.sizeBox(part, kMargin);
+  return part;
 }
 
 }  // namespace

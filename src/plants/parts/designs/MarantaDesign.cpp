@@ -2,19 +2,18 @@
 #include <cmath>
 
 #include "plants/parts/DesignCatalogue.h"
+#include "plants/parts/DesignKit.h"
 
 namespace greenmoot {
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // A broad leaf on a petiole: the petiole runs from the pivot for 30 % of `length` at
 // `petiole` degrees from upright, the blade (half as wide as it is long) continues at
 // `blade` degrees and arches slightly. The painter rebuilds the petiole from the tip and
 // tone (= petiole angle). Flower points sit on the blade.
 PartDesign broadLeaf(int id, int petiole, int blade, int length) {
-  const double pa = petiole * kPi / 180.0;
-  const double ba = blade * kPi / 180.0;
+  const double pa = petiole * kDesignPi / 180.0;
+  const double ba = blade * kDesignPi / 180.0;
   const double px = std::sin(pa) * length * 0.3;
   const double py = -std::cos(pa) * length * 0.3;
   const double bladeLength = length * 0.7;
@@ -22,41 +21,34 @@ PartDesign broadLeaf(int id, int petiole, int blade, int length) {
   const double dy = -std::cos(ba);
   const double tx = px + dx * bladeLength;
   const double ty = py + dy * bladeLength;
-  double minX = std::min(0.0, px);
-  double minY = std::min(0.0, py);
-  double maxX = std::max(0.0, px);
-  double maxY = std::max(0.0, py);
+  DesignReach reach;
+  reach.include(px, py);
   for (int i = 0; i <= 20; ++i) {
     const double t = i / 20.0;
-    const double half = bladeLength * 0.26 * std::sin(kPi * std::pow(t, 0.8));
+    const double half = bladeLength * 0.26 * std::sin(kDesignPi * std::pow(t, 0.8));
     for (const double droop : {0.0, bladeLength * 0.14}) {  // the dead leaf hangs lower
       const double x = px + dx * bladeLength * t;
       const double y = py + dy * bladeLength * t + droop * t * t;
       for (const double side : {-1.0, 1.0}) {
-        minX = std::min(minX, x - side * dy * half);
-        maxX = std::max(maxX, x - side * dy * half);
-        minY = std::min(minY, y + side * dx * half);
-        maxY = std::max(maxY, y + side * dx * half);
+        reach.include(x - side * dy * half, y + side * dx * half);
       }
     }
   }
   const auto point = [&](double t, double across) {
     const double x = px + dx * bladeLength * t - dy * across;
     const double y = py + dy * bladeLength * t + dx * across;
-    return DesignPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+    return roundedPoint(x, y);
   };
   constexpr int kMargin = 5;
-  return {.id = id,
-          .shape = "leaf",
-          .witherable = true,
-          .left = static_cast<int>(std::ceil(-minX)) + kMargin,
-          .top = static_cast<int>(std::ceil(-minY)) + kMargin,
-          .right = static_cast<int>(std::ceil(maxX)) + kMargin,
-          .bottom = static_cast<int>(std::ceil(maxY)) + kMargin,
-          .connections = {},
-          .flowers = {point(0.38, 0), point(0.72, 0)},
-          .tip = {static_cast<int>(std::lround(tx)), static_cast<int>(std::lround(ty))},
-          .tone = petiole};
+  PartDesign part{.id = id,
+                  .shape = "leaf",
+                  .witherable = true,
+                  .connections = {},
+                  .flowers = {point(0.38, 0), point(0.72, 0)},
+                  .tip = roundedPoint(tx, ty),
+                  .tone = petiole};
+  reach.sizeBox(part, kMargin);
+  return part;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "plants/parts/DesignCatalogue.h"
+#include "plants/parts/DesignKit.h"
 
 namespace greenmoot {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kMargin = 6;  // room round a pad for its spines and shadow
 
 // A pad: an egg-shaped paddle standing on a narrow joint at the pivot, `length` tall and
@@ -14,30 +14,22 @@ constexpr int kMargin = 6;  // room round a pad for its spines and shadow
 // upper rim (left, top, right); every rim point is also a flower point, and the sides of
 // the pad carry two more.
 PartDesign pad(int id, double length, double width, double lean) {
-  const double t = lean * kPi / 180.0;
+  const double t = lean * kDesignPi / 180.0;
   const auto rim = [&](double degrees, double inset) {
-    const double phi = degrees * kPi / 180.0;
+    const double phi = degrees * kDesignPi / 180.0;
     const double narrowing = 1.0 - 0.42 * std::pow((1.0 - std::cos(phi)) / 2.0, 2.0);
     const double x = (width / 2.0 - inset) * std::sin(phi) * narrowing;
     const double y = -length / 2.0 - (length / 2.0 - inset) * std::cos(phi);
-    return DesignPoint{static_cast<int>(std::lround(x * std::cos(t) - y * std::sin(t))),
-                       static_cast<int>(std::lround(x * std::sin(t) + y * std::cos(t)))};
+    return roundedPoint(x * std::cos(t) - y * std::sin(t), x * std::sin(t) + y * std::cos(t));
   };
-  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  DesignReach reach;
   for (int a = 0; a < 360; a += 5) {
     const DesignPoint p = rim(a, 0);
-    minX = std::min<double>(minX, p.x);
-    maxX = std::max<double>(maxX, p.x);
-    minY = std::min<double>(minY, p.y);
-    maxY = std::max<double>(maxY, p.y);
+    reach.include(p.x, p.y);
   }
   PartDesign part{.id = id,
                   .shape = id == 0 ? "base pad" : "pad",
                   .witherable = id != 0,
-                  .left = static_cast<int>(-minX) + kMargin,
-                  .top = static_cast<int>(-minY) + kMargin,
-                  .right = static_cast<int>(maxX) + kMargin,
-                  .bottom = static_cast<int>(maxY) + kMargin,
                   .connections = {},
                   .flowers = {},
                   .tip = rim(0, 0),
@@ -52,6 +44,7 @@ PartDesign pad(int id, double length, double width, double lean) {
     part.flowers.push_back(rim(-100, 3));
     part.flowers.push_back(rim(100, 3));
   }
+  reach.sizeBox(part, kMargin);
   return part;
 }
 
