@@ -174,6 +174,9 @@ bool PlantManager::isReadyForSale(int shelf, int pot) {
 }
 
 std::pair<int, int> PlantManager::randomBlossomPoint(int index) {
+  if (index < 0 || index >= kShelves * kPotsPerShelf) {
+    return {-1, -1};
+  }
   const PlantRecord& pr = state_.player.pots[static_cast<std::size_t>(index)];
   const Blossom* previous = nullptr;
   for (const PlantSection& section : pr.sections) {

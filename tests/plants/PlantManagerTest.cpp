@@ -107,6 +107,7 @@ TEST_F(PlantManagerTest, QuickGrowthTargetsSevenToFourteenHoursAhead) {
 
 TEST_F(PlantManagerTest, BugsLandOnBlossomsOrNowhere) {
   EXPECT_EQ(manager().randomBlossomPoint(4), std::make_pair(-1, -1));
+  EXPECT_EQ(manager().randomBlossomPoint(15), std::make_pair(-1, -1));
   plantIn(4, 3, 3);
   Plant* plant = manager().plantAt(0, 4);
   plant->addBlossoms(3, 0);
