@@ -11,6 +11,8 @@
 #include "app/PlantGallery.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "bugs/EffectPool.h"
+#include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
 #include "media/Logger.h"
 #include "media/SoundManager.h"
@@ -156,6 +158,8 @@ int runGame(int argc, char** argv) {
       controller.shutdown();
     }
   }
+  EffectPool::release();
+  StatusLine::release();
   PlantManager::release();
   SoundManager::release();
   GameState::release();
