@@ -1,5 +1,6 @@
 #include "app/GameController.h"
 
+#include "app/LoadingScreen.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenRoles.h"
 #include "media/Font.h"
@@ -178,6 +179,7 @@ void GameController::shutdown() {
     graphics_->setDefaultFont(nullptr);
   }
   smallFont_.reset();
+  ProgressMeterDrawer::release();
   TextService::shutdown();
   ImageBank::shutdown();
 }

@@ -83,8 +83,10 @@ TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
   putInt(player, 343'924, 10101);              // formatVersion
   writeSaveFile(folder / "data" / "Greenmoot1.vrk", kStart - 7200, player);
 
-  folder.write("look.txt", "20 dump " + (folder / "live.json").string() + "\n");
-  ASSERT_EQ(runGameBinary("--headless --frames 30 --clock " + std::to_string(kStart) +
+  // Two clicks and two typed characters skip the four splash pictures.
+  folder.write("look.txt", "1 click 400 300\n3 key x\n5 click 400 300\n7 key x\n40 dump " +
+                               (folder / "live.json").string() + "\n");
+  ASSERT_EQ(runGameBinary("--headless --frames 50 --clock " + std::to_string(kStart) +
                               " --script '" + (folder / "look.txt").string() + "' --data-dir '" +
                               (folder / "data").string() + "'",
                           folder / "errors.txt"),
@@ -95,8 +97,8 @@ TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
   EXPECT_EQ(live["player"]["playerName"], "Ada");
   EXPECT_EQ(live["player"]["money"], 1234);
   EXPECT_EQ(live["settings"]["currentSlot"], 1);
-  // The file's reference was adopted: two hours and twenty frames have passed.
-  EXPECT_EQ(live["clockSeconds"], 7200);
+  // The file's reference was adopted: two hours and forty frames have passed.
+  EXPECT_EQ(live["clockSeconds"], 7201);
 
   const std::string dumpCommand = "--dump-save '" + (folder / "data" / "Greenmoot1.vrk").string() +
                                   "' > '" + (folder / "saved.json").string() + "'";

@@ -1,0 +1,132 @@
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/run/RunGame.h"
+
+namespace greenmoot {
+namespace {
+
+using test::pngSize;
+using test::readFile;
+using test::runGameBinary;
+using test::TempFolder;
+
+int screenAt(const TempFolder& folder, int frame) {
+  const auto dump =
+      nlohmann::json::parse(readFile(folder / ("at" + std::to_string(frame) + ".json")));
+  EXPECT_EQ(dump["frame"], frame);
+  return dump["screenId"].get<int>();
+}
+
+std::string dumpLines(const TempFolder& folder, const std::vector<int>& frames) {
+  std::string lines;
+  for (int frame : frames) {
+    lines += std::to_string(frame) + " dump " +
+             (folder / ("at" + std::to_string(frame) + ".json")).string() + "\n";
+  }
+  return lines;
+}
+
+// A fresh installation: four splash pictures of four seconds each, the loading screen for
+// 25 frames, and then the main menu, since no game has been started.
+TEST(StartScreensRun, ThePicturesPlayOutAndLoadingMovesOnToTheMainMenu) {
+  TempFolder folder;
+  folder.write("play.txt", dumpLines(folder, {0, 479, 481, 505, 506}) + "60 screenshot " +
+                               (folder / "splash.png").string() + "\n500 screenshot " +
+                               (folder / "loading.png").string() + "\n");
+  ASSERT_EQ(runGameBinary("--headless --frames 520 --clock 1767225600 --script '" +
+                              (folder / "play.txt").string() + "' --data-dir '" +
+                              (folder / "data").string() + "'",
+                          folder / "errors.txt"),
+            0)
+      << readFile(folder / "errors.txt");
+
+  EXPECT_EQ(screenAt(folder, 0), 3);
+  EXPECT_EQ(screenAt(folder, 479), 3);  // 16 s of pictures end in frame 480
+  EXPECT_EQ(screenAt(folder, 481), 8);
+  EXPECT_EQ(screenAt(folder, 505), 8);
+  EXPECT_EQ(screenAt(folder, 506), 2);
+  EXPECT_EQ(pngSize(folder / "splash.png"), std::make_pair(800, 600));
+  EXPECT_EQ(pngSize(folder / "loading.png"), std::make_pair(800, 600));
+  EXPECT_NE(readFile(folder / "splash.png"), readFile(folder / "loading.png"));
+
+  // Every picture of both screens was found under its own spelling: the log line after
+  // each load reports success.
+  const std::string log = readFile(folder / "data" / "vrkLog.txt");
+  for (const char* name : {"SPLASH_BG.JPG", "SPLASH1_BG.JPG", "SPLASH2_BG.JPG", "SPLASH3_BG.JPG",
+                           "BambooMeterFrame1.png", "LoadColor.png", "loading.jpg", "logo1.png",
+                           "vrk_logo.png", "pqx_logo.png"}) {
+    const auto at = log.find(std::string("Loading Graphic -> ") + name + "\n");
+    ASSERT_NE(at, std::string::npos) << name;
+    const auto next = log.find('\n', at) + 1;
+    EXPECT_NE(log.substr(next, log.find('\n', next) - next).find("- Success!"), std::string::npos)
+        << name;
+  }
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+  // Loading read the slots, so shutting down wrote the settings.
+  EXPECT_TRUE(std::filesystem::exists(folder / "data" / "Greenmoot0.vrk"));
+}
+
+void writeSaveFile(const std::filesystem::path& path, std::uint32_t referenceTime,
+                   const std::vector<std::uint8_t>& block) {
+  std::vector<std::uint8_t> bytes{'v', 'r', 'k', 'g'};
+  for (std::uint32_t value : {referenceTime, static_cast<std::uint32_t>(block.size())}) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  }
+  bytes.insert(bytes.end(), block.begin(), block.end());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
+  }
+}
+
+// Two clicks and two typed characters (Return types one too) skip the four pictures; a
+// player whose game has started goes from loading straight to the greenhouse.
+TEST(StartScreensRun, ClicksAndKeysSkipThePicturesAndAStartedGameGoesToTheGreenhouse) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "data");
+  constexpr std::uint32_t kStart = 1'800'000'000;
+  std::vector<std::uint8_t> settings(192, 0);
+  putInt(settings, 0, 1);                // currentSlot
+  std::memcpy(&settings[10], "Ada", 3);  // slotNames[0]
+  settings[175] = 1;                     // slotUsed[0]
+  writeSaveFile(folder / "data" / "Greenmoot0.vrk", kStart - 7200, settings);
+  std::vector<std::uint8_t> player(343'984, 0);
+  std::memcpy(&player[0], "Ada", 3);  // playerName
+  putInt(player, 40, 3600);           // gameStartTime: a game is on
+  putInt(player, 343'924, 10101);     // formatVersion
+  writeSaveFile(folder / "data" / "Greenmoot1.vrk", kStart - 7200, player);
+
+  folder.write("skip.txt", "1 click 400 300\n3 key x\n5 click 400 300\n" +
+                               dumpLines(folder, {6, 7}) + "7 key Return\n" +
+                               dumpLines(folder, {8, 31, 32}));
+  ASSERT_EQ(runGameBinary("--headless --frames 40 --clock " + std::to_string(kStart) +
+                              " --script '" + (folder / "skip.txt").string() + "' --data-dir '" +
+                              (folder / "data").string() + "'",
+                          folder / "errors.txt"),
+            0)
+      << readFile(folder / "errors.txt");
+
+  EXPECT_EQ(screenAt(folder, 6), 3);  // the fourth picture
+  EXPECT_EQ(screenAt(folder, 7), 3);
+  EXPECT_EQ(screenAt(folder, 8), 8);
+  EXPECT_EQ(screenAt(folder, 31), 8);
+  EXPECT_EQ(screenAt(folder, 32), 1);
+}
+
+}  // namespace
+}  // namespace greenmoot
