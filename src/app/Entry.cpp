@@ -28,6 +28,7 @@
 #include "state/GameState.h"
 #include "state/StateJson.h"
 #include "ui/InputRouter.h"
+#include "ui/UiClock.h"
 
 namespace greenmoot {
 namespace {
@@ -100,6 +101,7 @@ int runGame(int argc, char** argv) {
 
   GameState::useClock(services.clock);
   Logger::useClock(services.clock);
+  UiClock::useClock(services.clock);
   GameState& state = GameState::instance();
   buildSpeciesNames(state.speciesNames);
   state.setPlantRebuild([] {
