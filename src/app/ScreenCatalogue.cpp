@@ -1,7 +1,12 @@
 #include "app/ScreenCatalogue.h"
 
+#include "app/EndingScreen.h"
+#include "app/HelpScreen.h"
 #include "app/LoadingScreen.h"
+#include "app/MainMenuScreen.h"
 #include "app/SplashScreen.h"
+#include "app/StoryPageScreen.h"
+#include "app/StoryQuestionScreen.h"
 #include "ui/Screen.h"
 
 namespace greenmoot {
@@ -10,6 +15,11 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
   switch (id) {
     case SCREEN_SPLASH: return std::make_unique<SplashScreen>();
     case SCREEN_LOADING: return std::make_unique<LoadingScreen>();
+    case SCREEN_MAIN_MENU: return std::make_unique<MainMenuScreen>();
+    case SCREEN_INTRO_1: return std::make_unique<StoryPageScreen>();
+    case SCREEN_INTRO_2: return std::make_unique<StoryQuestionScreen>();
+    case SCREEN_HELP: return std::make_unique<HelpScreen>();
+    case SCREEN_ENDING: return std::make_unique<EndingScreen>();
     default:
       // Each screen joins here as it is built.
       return nullptr;

@@ -14,6 +14,10 @@ struct KeyEntry {
   std::string_view name;
 };
 
+// The event codes screens and dialogs answer to by name.
+inline constexpr int kKeyEscape = 1000;
+inline constexpr int kKeyEnter = 1003;  // Return
+
 // Event code of a key; none for keys the game does not know.
 std::optional<int> keyCode(Key key);
 // Looks a key up by its name ("Escape", "Return", "F1"...), ignoring letter case.
