@@ -1,10 +1,8 @@
 #include <chrono>
-#include <cstring>
 #include <csignal>
-#include <thread>
-
 #include <fcntl.h>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -19,19 +17,23 @@ using test::pngSize;
 using test::readFile;
 using test::runGameBinary;
 using test::TempFolder;
+using test::writeStartedGame;
 
 TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
   TempFolder folder;
-  folder.write("play.txt",
-               "0 dump " + (folder / "first.json").string() + "\n"
-               "10 clock +600\n"
-               "299 dump " + (folder / "last.json").string() + "\n"
-               "299 screenshot " + (folder / "mid.png").string() + "\n");
-  const int status = runGameBinary(
-      "--headless --frames 300 --clock 1000000 --seed 7 --script '" +
-          (folder / "play.txt").string() + "' --data-dir '" + (folder / "data").string() +
-          "' --screenshot '" + (folder / "end.png").string() + "'",
-      folder / "errors.txt");
+  folder.write("play.txt", "0 dump " + (folder / "first.json").string() +
+                               "\n"
+                               "10 clock +600\n"
+                               "299 dump " +
+                               (folder / "last.json").string() +
+                               "\n"
+                               "299 screenshot " +
+                               (folder / "mid.png").string() + "\n");
+  const int status = runGameBinary("--headless --frames 300 --clock 1000000 --seed 7 --script '" +
+                                       (folder / "play.txt").string() + "' --data-dir '" +
+                                       (folder / "data").string() + "' --screenshot '" +
+                                       (folder / "end.png").string() + "'",
+                                   folder / "errors.txt");
   ASSERT_EQ(status, 0) << readFile(folder / "errors.txt");
 
   const auto first = nlohmann::json::parse(readFile(folder / "first.json"));
@@ -47,41 +49,10 @@ TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / "data"));
 }
 
-// Writes a save file byte by byte from the file format's offsets.
-void writeSaveFile(const std::filesystem::path& path, std::uint32_t referenceTime,
-                   std::vector<std::uint8_t> block) {
-  std::vector<std::uint8_t> bytes{'v', 'r', 'k', 'g'};
-  for (std::uint32_t value : {referenceTime, static_cast<std::uint32_t>(block.size())}) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-  }
-  bytes.insert(bytes.end(), block.begin(), block.end());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
-  }
-}
-
 TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
   TempFolder folder;
-  std::filesystem::create_directories(folder / "data");
   constexpr std::uint32_t kStart = 1'800'000'000;
-  std::vector<std::uint8_t> settings(192, 0);
-  putInt(settings, 0, 1);                      // currentSlot
-  std::memcpy(&settings[10], "Ada", 3);        // slotNames[0]
-  settings[175] = 1;                           // slotUsed[0]
-  writeSaveFile(folder / "data" / "Greenmoot0.vrk", kStart - 7200, settings);
-  std::vector<std::uint8_t> player(343'984, 0);
-  std::memcpy(&player[0], "Ada", 3);           // playerName
-  putInt(player, 40, 3600);                    // gameStartTime: a game is on
-  putInt(player, 8564, 1234);                  // money
-  putInt(player, 343'924, 10101);              // formatVersion
-  writeSaveFile(folder / "data" / "Greenmoot1.vrk", kStart - 7200, player);
+  writeStartedGame(folder / "data", kStart, 1234);
 
   // Two clicks and two typed characters skip the four splash pictures.
   folder.write("look.txt", "1 click 400 300\n3 key x\n5 click 400 300\n7 key x\n40 dump " +
@@ -128,9 +99,9 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
   EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "missing.txt").string() + "'",
                           folder / "errors.txt"),
             2);
-  EXPECT_EQ(runGameBinary("--dump-save '" + (folder / "bad.txt").string() + "'",
-                          folder / "errors.txt"),
-            2);
+  EXPECT_EQ(
+      runGameBinary("--dump-save '" + (folder / "bad.txt").string() + "'", folder / "errors.txt"),
+      2);
   EXPECT_NE(readFile(folder / "errors.txt").find("vrkg"), std::string::npos);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
 #include <sys/wait.h>
+#include <vector>
 
 namespace greenmoot::test {
 
@@ -37,6 +39,45 @@ inline std::pair<int, int> pngSize(const std::filesystem::path& path) {
     return value;
   };
   return {be32(16), be32(20)};
+}
+
+// Writes a save file byte by byte from the file format's offsets.
+inline void writeSaveFile(const std::filesystem::path& path, std::uint32_t referenceTime,
+                          const std::vector<std::uint8_t>& block) {
+  std::vector<std::uint8_t> bytes{'v', 'r', 'k', 'g'};
+  for (std::uint32_t value : {referenceTime, static_cast<std::uint32_t>(block.size())}) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+    }
+  }
+  bytes.insert(bytes.end(), block.begin(), block.end());
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
+  for (int shift = 0; shift < 32; shift += 8) {
+    block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
+  }
+}
+
+// Saves of player "Ada" in slot 1 whose game started an hour into the clock, written two
+// hours before `start`; `money` 0 leaves the player's cash at 0.
+inline void writeStartedGame(const std::filesystem::path& dataFolder, std::uint32_t start,
+                             std::int32_t money = 0) {
+  std::filesystem::create_directories(dataFolder);
+  std::vector<std::uint8_t> settings(192, 0);
+  putInt(settings, 0, 1);                // currentSlot
+  std::memcpy(&settings[10], "Ada", 3);  // slotNames[0]
+  settings[175] = 1;                     // slotUsed[0]
+  writeSaveFile(dataFolder / "Greenmoot0.vrk", start - 7200, settings);
+  std::vector<std::uint8_t> player(343'984, 0);
+  std::memcpy(&player[0], "Ada", 3);  // playerName
+  putInt(player, 40, 3600);           // gameStartTime: a game is on
+  putInt(player, 8564, money);        // money
+  putInt(player, 343'924, 10101);     // formatVersion
+  writeSaveFile(dataFolder / "Greenmoot1.vrk", start - 7200, player);
 }
 
 // A fresh folder under the system temp folder, removed with the object.

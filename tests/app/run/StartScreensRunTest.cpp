@@ -1,7 +1,5 @@
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@ using test::pngSize;
 using test::readFile;
 using test::runGameBinary;
 using test::TempFolder;
+using test::writeStartedGame;
 
 int screenAt(const TempFolder& folder, int frame) {
   const auto dump =
@@ -74,42 +73,12 @@ TEST(StartScreensRun, ThePicturesPlayOutAndLoadingMovesOnToTheMainMenu) {
   EXPECT_TRUE(std::filesystem::exists(folder / "data" / "Greenmoot0.vrk"));
 }
 
-void writeSaveFile(const std::filesystem::path& path, std::uint32_t referenceTime,
-                   const std::vector<std::uint8_t>& block) {
-  std::vector<std::uint8_t> bytes{'v', 'r', 'k', 'g'};
-  for (std::uint32_t value : {referenceTime, static_cast<std::uint32_t>(block.size())}) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-    }
-  }
-  bytes.insert(bytes.end(), block.begin(), block.end());
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
-}
-
-void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) {
-    block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
-  }
-}
-
 // Two clicks and two typed characters (Return types one too) skip the four pictures; a
 // player whose game has started goes from loading straight to the greenhouse.
 TEST(StartScreensRun, ClicksAndKeysSkipThePicturesAndAStartedGameGoesToTheGreenhouse) {
   TempFolder folder;
-  std::filesystem::create_directories(folder / "data");
   constexpr std::uint32_t kStart = 1'800'000'000;
-  std::vector<std::uint8_t> settings(192, 0);
-  putInt(settings, 0, 1);                // currentSlot
-  std::memcpy(&settings[10], "Ada", 3);  // slotNames[0]
-  settings[175] = 1;                     // slotUsed[0]
-  writeSaveFile(folder / "data" / "Greenmoot0.vrk", kStart - 7200, settings);
-  std::vector<std::uint8_t> player(343'984, 0);
-  std::memcpy(&player[0], "Ada", 3);  // playerName
-  putInt(player, 40, 3600);           // gameStartTime: a game is on
-  putInt(player, 343'924, 10101);     // formatVersion
-  writeSaveFile(folder / "data" / "Greenmoot1.vrk", kStart - 7200, player);
+  writeStartedGame(folder / "data", kStart);
 
   folder.write("skip.txt", "1 click 400 300\n3 key x\n5 click 400 300\n" +
                                dumpLines(folder, {6, 7}) + "7 key Return\n" +
