@@ -14,6 +14,8 @@
 namespace greenmoot {
 namespace {
 
+constexpr int kPlateInset = 48;  // the frame's border and a margin
+
 constexpr int kPromptText = 4;
 constexpr int kOkText = 17;
 constexpr int kCancelText = 18;
@@ -123,6 +125,16 @@ void NameDialog::finish(int result) {
   finished_ = true;
   result_ = result;
   close();
+}
+
+// A light plate under the name field, so the player sees where to type.
+void NameDialog::drawContent() {
+  const Rect field = field_->getRect();
+  const Rect plate{field.left + kPlateInset, field.top - 3, field.right - kPlateInset,
+                   field.bottom + 3};
+  display().fillRect(plate, Colour{176, 150, 110, 255});  // a thin warm edge
+  display().fillRect(Rect{plate.left + 1, plate.top + 1, plate.right - 1, plate.bottom - 1},
+                     Colour{255, 252, 242, 255});
 }
 
 }  // namespace greenmoot

@@ -32,7 +32,7 @@ class NameDialog final : public Dialog {
 
  protected:
   void onActivate(bool active) override;
-  void drawContent() override {}
+  void drawContent() override;
 
  private:
   void confirm();
