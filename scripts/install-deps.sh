@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libinih-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-comfortaa fonts-open-sans
+  libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
   xvfb xauth
 )
 
