@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "platform/ImageFile.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot::test {
 
@@ -34,28 +35,5 @@ inline std::uint32_t alphaOf(std::uint32_t pixel) { return pixel >> 24; }
 inline std::uint32_t pixelAt(const ImageFile& image, int x, int y) {
   return image.pixels[static_cast<std::size_t>(y) * image.width + x];
 }
-
-// A fresh folder under /tmp, removed with the object.
-class ScratchFolder final {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/greenmoot-artgen-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    path_ = made != nullptr ? made : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) {
-      std::filesystem::remove_all(path_, ignored);
-    }
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace greenmoot::test

@@ -1,12 +1,10 @@
 // artgen: paints every picture of the game into a folder, with a manifest of what it made.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -16,22 +14,13 @@
 #include "LayoutProof.h"
 #include "PlantSheet.h"
 #include "Registry.h"
+#include "common/GeneratorKit.h"
 #include "platform/ImageFile.h"
 
 namespace greenmoot::artgen {
 namespace {
 
 constexpr int kJpegQuality = 92;
-
-std::uint64_t checksum(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the file's bytes
-  char byte = 0;
-  while (file.get(byte)) {
-    hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-  }
-  return hash;
-}
 
 const char* kindName(Layout::Kind kind) {
   switch (kind) {
@@ -149,24 +138,14 @@ int run(int argc, char** argv) {
   std::filesystem::create_directories(out);
 
   // Pictures are independent: paint them on every core.
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> threads;
-  for (unsigned i = 0; i < workers; ++i) {
-    threads.emplace_back([&] {
-      for (std::size_t k = next++; k < todo.size(); k = next++) {
-        if (!writePicture(*todo[k], out)) {
-          std::fprintf(stderr, "artgen: could not write %s\n", todo[k]->spec.name.c_str());
-          failed = true;
-        }
-      }
-    });
-  }
-  for (auto& thread : threads) {
-    thread.join();
-  }
-  if (failed) {
+  const bool painted = tools::runOnEveryCore(todo.size(), [&](std::size_t k) {
+    if (writePicture(*todo[k], out)) {
+      return true;
+    }
+    std::fprintf(stderr, "artgen: could not write %s\n", todo[k]->spec.name.c_str());
+    return false;
+  });
+  if (!painted) {
     return 1;
   }
 
@@ -174,16 +153,13 @@ int run(int argc, char** argv) {
     nlohmann::json manifest = nlohmann::json::array();
     for (const Painter& painter : all) {
       const PictureSpec& spec = painter.spec;
-      char sum[17];
-      std::snprintf(sum, sizeof sum, "%016llx",
-                    static_cast<unsigned long long>(checksum(out / spec.name)));
       manifest.push_back({{"name", spec.name},
                           {"width", spec.width},
                           {"height", spec.height},
                           {"layout", kindName(spec.layout.kind)},
                           {"columns", spec.layout.columns},
                           {"rows", spec.layout.rows},
-                          {"checksum", sum}});
+                          {"checksum", tools::fileChecksum(out / spec.name)}});
     }
     std::ofstream(out / "manifest.json") << manifest.dump(1) << '\n';
   }

@@ -2,10 +2,12 @@
 
 namespace greenmoot::soundgen {
 
-Rng::Rng(std::string_view name) : state_(14695981039346656037ull) {
+std::uint64_t Rng::seedFrom(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ull;
   for (const char c : name) {
-    state_ = (state_ ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
   }
+  return hash;
 }
 
 std::uint64_t Rng::next() {

@@ -1,14 +1,12 @@
 // soundgen: renders every sound effect and music track of the game into a folder, with a
 // manifest of what it made.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -16,21 +14,12 @@
 
 #include "Sound.h"
 #include "SoundFiles.h"
+#include "common/GeneratorKit.h"
 
 namespace greenmoot::soundgen {
 namespace {
 
 constexpr float kPeak = 0.708f;  // -3 dBFS: headroom for the mixer and the codec
-
-std::uint64_t checksum(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a over the file's bytes
-  char byte = 0;
-  while (file.get(byte)) {
-    hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
-  }
-  return hash;
-}
 
 bool endsWith(const std::string& name, const std::string& tail) {
   return name.size() >= tail.size() &&
@@ -114,36 +103,23 @@ int run(int argc, char** argv) {
   std::stable_sort(todo.begin(), todo.end(), [](const SoundSpec* a, const SoundSpec* b) {
     return a->kind == SoundKind::Music && b->kind != SoundKind::Music;
   });
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> failed{false};
-  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> threads;
-  for (unsigned i = 0; i < workers; ++i) {
-    threads.emplace_back([&] {
-      for (std::size_t k = next++; k < todo.size(); k = next++) {
-        if (!writeSound(*todo[k], out, wavFolder)) {
-          std::fprintf(stderr, "soundgen: could not write %s\n", todo[k]->name.c_str());
-          failed = true;
-        }
-      }
-    });
-  }
-  for (auto& thread : threads) {
-    thread.join();
-  }
-  if (failed) {
+  const bool rendered = tools::runOnEveryCore(todo.size(), [&](std::size_t k) {
+    if (writeSound(*todo[k], out, wavFolder)) {
+      return true;
+    }
+    std::fprintf(stderr, "soundgen: could not write %s\n", todo[k]->name.c_str());
+    return false;
+  });
+  if (!rendered) {
     return 1;
   }
   if (only.empty()) {
     nlohmann::json manifest = nlohmann::json::array();
     for (const SoundSpec& spec : all) {
-      char sum[17];
-      std::snprintf(sum, sizeof sum, "%016llx",
-                    static_cast<unsigned long long>(checksum(out / spec.name)));
       manifest.push_back({{"name", spec.name},
                           {"kind", spec.kind == SoundKind::Music ? "music" : "effect"},
                           {"loops", spec.loops},
-                          {"checksum", sum}});
+                          {"checksum", tools::fileChecksum(out / spec.name)}});
     }
     std::ofstream(out / "manifest.json") << manifest.dump(1) << '\n';
   }

@@ -111,7 +111,7 @@ TEST(MusicMelodyTest, TunesFollowTheHarmony) {
       beat += chord.beats;
     }
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-      Random random(seed);
+      Rng random(seed);
       const Theme theme = makeTheme(random, beatsPerBar, 0.5);
       for (const Cadence cadence : {Cadence::Open, Cadence::Closed}) {
         Phrase phrase;

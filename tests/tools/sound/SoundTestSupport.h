@@ -12,6 +12,8 @@
 #include <vector>
 #include <vorbis/vorbisfile.h>
 
+#include "support/ScratchFolder.h"
+
 namespace greenmoot::test {
 
 // The sounds the build rendered (build/sounds) and the generator that rendered them.
@@ -118,28 +120,5 @@ inline std::optional<DecodedSound> decodeWav(const std::filesystem::path& path) 
   }
   return std::nullopt;
 }
-
-// A fresh folder under /tmp, removed with the object.
-class ScratchFolder final {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/greenmoot-soundgen-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    path_ = made != nullptr ? made : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) {
-      std::filesystem::remove_all(path_, ignored);
-    }
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace greenmoot::test

@@ -138,7 +138,7 @@ void waltz(const std::vector<int>& chord, int bass, const ChordSpan& span, int b
 }
 
 void bassLine(const Instrument& player, const Key& key, const ChordSpan& span,
-              const ChordSpan* next, int beatsPerBar, Random& random, std::vector<BeatNote>& out) {
+              const ChordSpan* next, int beatsPerBar, Rng& random, std::vector<BeatNote>& out) {
   const int root = rootKey(key, span.chord, player.low);
   if (player.pattern == Pattern::Roots || span.chord.beats < 3.0 - kEpsilon) {
     out.push_back({span.beat, span.chord.beats, root, 80.0});
@@ -160,7 +160,7 @@ void bassLine(const Instrument& player, const Key& key, const ChordSpan& span,
   }
 }
 
-void percussion(const Instrument& player, const ChordSpan& span, int beatsPerBar, Random& random,
+void percussion(const Instrument& player, const ChordSpan& span, int beatsPerBar, Rng& random,
                 std::vector<BeatNote>& out) {
   for (double beat = span.beat; beat < span.end() - kEpsilon; beat += 0.5) {
     const double position = barPosition(beat, beatsPerBar);
@@ -307,7 +307,7 @@ std::vector<int> closeVoicing(const Key& key, const Chord& chord, int low, int h
 
 std::vector<BeatNote> accompany(const Instrument& player, const std::vector<ChordSpan>& chords,
                                 const Key& key, int beatsPerBar, bool strikeLast,
-                                PlayerMemory& memory, Random& random) {
+                                PlayerMemory& memory, Rng& random) {
   std::vector<BeatNote> out;
   for (std::size_t c = 0; c < chords.size(); ++c) {
     const ChordSpan& span = chords[c];

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "SynthRandom.h"
 #include "music/BeatNote.h"
 #include "music/Piece.h"
-#include "music/Random.h"
 #include "music/Theory.h"
 
 namespace greenmoot::soundgen::music {
@@ -19,7 +19,7 @@ struct PlayerMemory {
 // to ring instead of being figured: the end of the piece.
 std::vector<BeatNote> accompany(const Instrument& player, const std::vector<ChordSpan>& chords,
                                 const Key& key, int beatsPerBar, bool strikeLast,
-                                PlayerMemory& memory, Random& random);
+                                PlayerMemory& memory, Rng& random);
 
 // Chord voicings over keys [low, high], lowest key first.
 // Open: the root at the bottom, then the fifth and the upper chord tones, as harps and guitars

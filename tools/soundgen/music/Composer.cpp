@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "SynthRandom.h"
 #include "music/Accompaniment.h"
 #include "music/BeatNote.h"
 #include "music/Melody.h"
-#include "music/Random.h"
 
 namespace greenmoot::soundgen::music {
 namespace {
@@ -98,7 +98,7 @@ std::vector<BeatNote> fitRegister(std::vector<BeatNote> tune, int low, int high)
 
 std::vector<BeatNote> tuneFor(const Piece& piece, const Section& section, const Theme& theme,
                               const std::vector<ChordSpan>& spans, double start, double beats,
-                              const Instrument& lead, Random& random) {
+                              const Instrument& lead, Rng& random) {
   std::vector<BeatNote> tune;
   const int bars = static_cast<int>(std::lround(beats / piece.beatsPerBar));
   const int phrases = (bars + kPhraseBars - 1) / kPhraseBars;
@@ -177,7 +177,7 @@ Score compose(const Piece& piece) {
   std::map<char, Theme> themes;
   for (const Section& section : piece.sections) {
     if (section.theme != 0 && !themes.contains(section.theme)) {
-      Random random(piece.seed ^ (0x7E3Eull * static_cast<unsigned char>(section.theme)));
+      Rng random(piece.seed ^ (0x7E3Eull * static_cast<unsigned char>(section.theme)));
       themes.emplace(section.theme, makeTheme(random, piece.beatsPerBar, piece.density));
     }
   }
@@ -187,7 +187,7 @@ Score compose(const Piece& piece) {
   double start = 0.0;
   for (std::size_t s = 0; s < piece.sections.size(); ++s) {
     const Section& section = piece.sections[s];
-    Random random(piece.seed + 0x9E3779B97F4A7C15ull * (s + 1));
+    Rng random(piece.seed + 0x9E3779B97F4A7C15ull * (s + 1));
     const std::vector<ChordSpan> spans =
         spansFrom(parseProgression(section.progression, piece.beatsPerBar), start);
     const double beats = spans.back().end() - start;
@@ -232,7 +232,7 @@ Score compose(const Piece& piece) {
 
   const Timeline timeline(piece.tempo, start, piece.loops ? 0.0 : piece.ritardando,
                           piece.ritardandoBars * piece.beatsPerBar);
-  Random human(piece.seed ^ 0x4855'4D41'4E00ull);  // "HUMAN"
+  Rng human(piece.seed ^ 0x4855'4D41'4E00ull);  // "HUMAN"
   for (const Written& w : written) {
     const Instrument& player = piece.instruments[w.player];
     const double drift = player.role == Role::Melody ? 0.012 : 0.006;  // seconds

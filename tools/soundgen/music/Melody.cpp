@@ -47,7 +47,7 @@ const Rhythms& cadenceRhythms(int beatsPerBar, bool open) {
 }
 
 // Mostly steps, some small leaps; `bias` leans the line up (+1) or down (-1).
-int drawMove(Random& random, int bias) {
+int drawMove(Rng& random, int bias) {
   static const std::vector<int> moves{-3, -2, -2, -1, -1, -1, 0, 1, 1, 1, 2, 2, 3, 4};
   int move = random.pick(moves);
   if (bias * move < 0 && random.chance(0.5)) {
@@ -56,7 +56,7 @@ int drawMove(Random& random, int bias) {
   return move;
 }
 
-Figure makeFigure(Random& random, const Rhythms& rhythms, int bias) {
+Figure makeFigure(Rng& random, const Rhythms& rhythms, int bias) {
   Figure figure;
   figure.rhythm = random.pick(rhythms);
   for (std::size_t i = 0; i < figure.rhythm.size(); ++i) {
@@ -66,7 +66,7 @@ Figure makeFigure(Random& random, const Rhythms& rhythms, int bias) {
 }
 
 // Splits one long note of the figure in two, the second half a step away: a small ornament.
-void ornament(Figure& figure, Random& random) {
+void ornament(Figure& figure, Rng& random) {
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < figure.rhythm.size(); ++i) {
     if (figure.rhythm[i].length >= 1.0) {
@@ -179,7 +179,7 @@ void fillBetween(std::vector<Slot>& slots, std::size_t from, std::size_t to,
 
 }  // namespace
 
-Theme makeTheme(Random& random, int beatsPerBar, double density) {
+Theme makeTheme(Rng& random, int beatsPerBar, double density) {
   const auto rhythms = [&]() -> const Rhythms& {
     return random.chance(density) ? flowingRhythms(beatsPerBar) : calmRhythms(beatsPerBar);
   };
@@ -197,7 +197,7 @@ Theme makeTheme(Random& random, int beatsPerBar, double density) {
 
 std::vector<BeatNote> melodyPhrase(const Theme& theme, const Phrase& phrase,
                                    const std::vector<ChordSpan>& chords, const Key& key,
-                                   int beatsPerBar, int low, int high, Random& random) {
+                                   int beatsPerBar, int low, int high, Rng& random) {
   std::vector<Figure> bars{theme.motif, theme.answer,
                            phrase.reply ? theme.continuation : theme.motif};
   bars.resize(static_cast<std::size_t>(std::clamp(phrase.bars - 1, 0, 3)));

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "SynthRandom.h"
 #include "music/BeatNote.h"
 #include "music/Piece.h"
-#include "music/Random.h"
 #include "music/Theory.h"
 
 namespace greenmoot::soundgen::music {
@@ -33,7 +33,7 @@ struct Theme {
   int start = 4;  // scale step of the first note above the tonic
 };
 
-Theme makeTheme(Random& random, int beatsPerBar, double density);
+Theme makeTheme(Rng& random, int beatsPerBar, double density);
 
 // Where a phrase sits and how it ends.
 struct Phrase {
@@ -48,7 +48,7 @@ struct Phrase {
 // notes, passing and neighbour notes between them, the cadence on the tonic or away from it.
 std::vector<BeatNote> melodyPhrase(const Theme& theme, const Phrase& phrase,
                                    const std::vector<ChordSpan>& chords, const Key& key,
-                                   int beatsPerBar, int low, int high, Random& random);
+                                   int beatsPerBar, int low, int high, Rng& random);
 
 // A slower second voice below the tune: chord tones led smoothly, one or two a chord, keeping
 // out of the tune's way.

@@ -1,6 +1,6 @@
 #include "music/Pieces.h"
 
-#include "music/Random.h"
+#include "SynthRandom.h"
 
 namespace greenmoot::soundgen::music {
 namespace {
@@ -35,7 +35,7 @@ constexpr int kBrushKit = 40;
 Piece named(const char* name, Key key, double tempo, int beatsPerBar) {
   Piece piece;
   piece.name = name;
-  piece.seed = Random::seedFrom(name);
+  piece.seed = Rng::seedFrom(name);
   piece.key = key;
   piece.tempo = tempo;
   piece.beatsPerBar = beatsPerBar;
