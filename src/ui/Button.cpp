@@ -67,54 +67,33 @@ void ButtonFace::setActive(bool active) {
     InputRouter::instance().remove(this);
   }
   state_ = kNormal;
-  pressed_ = false;
+  press_.reset();
 }
 
 bool ButtonFace::onMouse(int type, int x, int y) {
   const int previous = state_;
   const PixelPoint corner = owner_.origin();
-  if (!rect_.contains(x - corner.x, y - corner.y)) {
-    owner_.hideTooltip();
+  const PressStep step =
+      press_.track(type, rect_.contains(x - corner.x, y - corner.y), owner_, x, y);
+  if (step == PressStep::kOutside) {
     state_ = kNormal;
-    if (type == MOUSE_RELEASE) {
-      pressed_ = false;
-    }
     return false;
   }
-  bool handled = false;
-  bool dropped = false;
-  switch (type) {
-    case MOUSE_MOVE: owner_.showTooltip(x, y); break;
-    case MOUSE_PRESS:
-      owner_.hideTooltip();
-      pressed_ = true;
-      handled = true;
-      break;
-    case MOUSE_RELEASE:
-      if (pressed_) {
-        pressed_ = false;
-        if (parent_ != nullptr) {
-          playControlSound(clickSound_);
-          state_ = kPointedAt;
-          // The parent may destroy this button while handling the click: touch nothing after.
-          parent_->onNotify(MSG_CLICKED, id_);
-          return true;
-        }
-        handled = true;
-      } else {
-        dropped = true;
-      }
-      break;
-    default: break;
+  if (step == PressStep::kClicked && parent_ != nullptr) {
+    playControlSound(clickSound_);
+    state_ = kPointedAt;
+    // The parent may destroy this button while handling the click: touch nothing after.
+    parent_->onNotify(MSG_CLICKED, id_);
+    return true;
   }
-  state_ = pressed_ ? kPressed : kPointedAt;
+  state_ = press_.pressed() ? kPressed : kPointedAt;
   if (previous == kNormal && state_ == kPointedAt) {
     playControlSound(hoverSound_);
   }
-  if (dropped) {
+  if (step == PressStep::kReleasedHere) {
     return parent_ != nullptr && parent_->onNotify(MSG_DROPPED, id_);
   }
-  return handled;
+  return type == MOUSE_PRESS || step == PressStep::kClicked;
 }
 
 void ButtonFace::draw() {

@@ -10,6 +10,7 @@
 #include "ui/ControlSound.h"
 #include "ui/Element.h"
 #include "ui/HotSpot.h"
+#include "ui/PressTracker.h"
 
 namespace greenmoot {
 
@@ -44,7 +45,7 @@ class ButtonFace final : public Element {
   // Relative to the parent's area.
   const Rect& rect() const { return rect_; }
   int state() const { return state_; }
-  bool isPressed() const { return pressed_; }
+  bool isPressed() const { return press_.pressed(); }
   bool isActive() const { return active_; }
   bool ownsPicture() const { return ownedPicture_ != nullptr; }
   const StripImage* picture() const { return picture_; }
@@ -61,7 +62,7 @@ class ButtonFace final : public Element {
   Screen* parent_;
   bool active_ = false;
   int state_ = kNormal;
-  bool pressed_ = false;  // a press began inside the face
+  PressTracker press_;
   std::unique_ptr<StripImage> ownedPicture_;
   const StripImage* picture_;  // three frames: normal, pointed at, pressed
   std::string caption_;

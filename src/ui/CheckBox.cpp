@@ -70,58 +70,40 @@ void CheckFace::setActive(bool active) {
     InputRouter::instance().remove(this);
   }
   state_ = 0;
-  pressed_ = false;
+  press_.reset();
 }
 
 bool CheckFace::onMouse(int type, int x, int y) {
   const int previous = state_;
   const PixelPoint corner = owner_.origin();
-  if (!rect_.contains(x - corner.x, y - corner.y)) {
-    owner_.hideTooltip();
+  const PressStep step =
+      press_.track(type, rect_.contains(x - corner.x, y - corner.y), owner_, x, y);
+  if (step == PressStep::kOutside) {
     state_ = 0;
-    if (type == MOUSE_RELEASE) {
-      pressed_ = false;
-    }
     return false;
   }
-  bool handled = false;
-  bool clicked = false;
-  switch (type) {
-    case MOUSE_MOVE: owner_.showTooltip(x, y); break;
-    case MOUSE_PRESS:
-      owner_.hideTooltip();
-      pressed_ = true;
-      handled = true;
-      break;
-    case MOUSE_RELEASE:
-      if (pressed_) {
-        pressed_ = false;
-        // A radio button stays checked when clicked again; a plain box toggles.
-        checked_ = next_ != nullptr ? true : !checked_;
-        std::vector<const CheckBox*> seen{&owner_};
-        for (CheckBox* box = next_;
-             box != nullptr && std::find(seen.begin(), seen.end(), box) == seen.end();
-             box = box->face_.next_) {
-          seen.push_back(box);
-          box->face_.checked_ = false;
-        }
-        clicked = true;
-      }
-      // A release after a press elsewhere is taken and ignored.
-      handled = true;
-      break;
-    default: break;
+  if (step == PressStep::kClicked) {
+    // A radio button stays checked when clicked again; a plain box toggles.
+    checked_ = next_ != nullptr ? true : !checked_;
+    std::vector<const CheckBox*> seen{&owner_};
+    for (CheckBox* box = next_;
+         box != nullptr && std::find(seen.begin(), seen.end(), box) == seen.end();
+         box = box->face_.next_) {
+      seen.push_back(box);
+      box->face_.checked_ = false;
+    }
   }
-  state_ = pressed_ ? 2 : 1;
+  state_ = press_.pressed() ? 2 : 1;
   if (previous == 0 && state_ == 1) {
     playControlSound(hoverSound_);
   }
-  if (clicked && parent_ != nullptr) {
+  if (step == PressStep::kClicked && parent_ != nullptr) {
     // Last, because the parent may destroy this box while handling the click.
     playControlSound(clickSound_);
     parent_->onNotify(MSG_CLICKED, id_);
   }
-  return handled;
+  // A release after a press elsewhere is taken and ignored.
+  return type == MOUSE_PRESS || type == MOUSE_RELEASE;
 }
 
 void CheckFace::draw() {

@@ -8,6 +8,7 @@
 #include "ui/ControlSound.h"
 #include "ui/Element.h"
 #include "ui/HotSpot.h"
+#include "ui/PressTracker.h"
 
 namespace greenmoot {
 
@@ -35,7 +36,7 @@ class CheckFace final : public Element {
   // Relative to the parent's area; the picture only, without the label.
   const Rect& rect() const { return rect_; }
   int state() const { return state_; }
-  bool isPressed() const { return pressed_; }
+  bool isPressed() const { return press_.pressed(); }
   bool isActive() const { return active_; }
   int framesPerState() const { return framesPerState_; }
   const std::string& label() const { return label_; }
@@ -56,7 +57,7 @@ class CheckFace final : public Element {
   bool checked_ = false;
   int framesPerState_;
   int state_ = 0;  // 0 normal, 1 pointed at, 2 pressed
-  bool pressed_ = false;
+  PressTracker press_;
   // Unchecked frames first, then as many checked ones; given, never owned.
   const StripImage* picture_;
   std::string label_;
