@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "app/GameWindow.h"
+#include "app/ProcessObjects.h"
 #include "media/Graphics.h"
-#include "media/Logger.h"
 #include "platform/ConfigFile.h"
 #include "state/GameState.h"
-#include "ui/InputRouter.h"
 
 namespace greenmoot {
 namespace {
@@ -36,11 +35,7 @@ ControllerBase::ControllerBase(PlatformServices& services) : services_(services)
   graphics.resetClip();
 }
 
-ControllerBase::~ControllerBase() {
-  Graphics::release();
-  InputRouter::shutdown();
-  Logger::release();
-}
+ControllerBase::~ControllerBase() { ProcessObjects::release(ProcessObjects::Stage::Display); }
 
 bool ControllerBase::run() {
   Graphics* graphics = Graphics::instance();

@@ -3,22 +3,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameController.h"
 #include "app/GameWindow.h"
 #include "app/HeadlessScript.h"
 #include "app/PlantGallery.h"
+#include "app/ProcessObjects.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
-#include "bugs/EffectPool.h"
-#include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
-#include "media/Logger.h"
-#include "media/SoundManager.h"
-#include "plants/PlantManager.h"
-#include "plants/Species.h"
-#include "plants/SpeciesTables.h"
 #include "platform/ImageFile.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
@@ -27,14 +22,13 @@
 #include "platform/SystemClock.h"
 #include "state/GameState.h"
 #include "state/StateJson.h"
-#include "ui/InputRouter.h"
-#include "ui/UiClock.h"
 
 namespace greenmoot {
 namespace {
 
 constexpr int kExitFatal = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitScriptFailed = 3;
 
 PlatformServices makeServices(const Options& options) {
   if (options.headless) {
@@ -69,6 +63,66 @@ int printSaveFile(const std::filesystem::path& path) {
   return 0;
 }
 
+// The script's commands, or none when there is no script; a bad script is reported here.
+std::optional<std::vector<ScriptCommand>> readScript(const Options& options) {
+  if (!options.script) {
+    return std::vector<ScriptCommand>{};
+  }
+  auto loaded = loadScript(*options.script);
+  if (const auto* error = std::get_if<ScriptError>(&loaded)) {
+    std::fprintf(stderr, "greenmoot: %s:%d: %s\n", options.script->c_str(), error->line,
+                 error->message.c_str());
+    return std::nullopt;
+  }
+  return std::move(std::get<std::vector<ScriptCommand>>(loaded));
+}
+
+int drawGallery(const Options& options) {
+  const bool drawn = drawPlantGallery(*options.plantGallery, options.seed.value_or(1));
+  if (!drawn) {
+    std::fprintf(stderr, "greenmoot: could not write %s\n", options.plantGallery->c_str());
+  }
+  return drawn ? 0 : kExitFatal;
+}
+
+// What `until` can watch in the running game.
+std::optional<std::int64_t> probeGame(std::string_view name) {
+  if (name == "screen") {
+    return GameState::instance().currentScreen();
+  }
+  return std::nullopt;
+}
+
+// The frame loop, from the controller's start to its shutdown, with the script playing.
+int playGame(const Options& options, PlatformServices& services,
+             std::vector<ScriptCommand> commands, InstanceGuard& guard) {
+  GameController controller(services);
+  GameWindow& window = controller.window();
+  const auto dumpState = [&](const std::filesystem::path& path) {
+    return writeJsonFile(path, dumpLiveState(GameState::instance(), *services.clock,
+                                             window.frameNumber()));
+  };
+  ScriptPlayer player(std::move(commands), ScriptPlayer::Hooks{dumpState, writeFrame, probeGame});
+  window.setInstanceGuard(&guard);
+  window.setFrameLimit(options.frames);
+  if (options.script) {
+    window.setFrameScript(&player);
+  }
+  int status = window.startupFailed() ? kExitFatal : 0;
+  if (controller.init()) {
+    controller.run();
+    if (options.screenshot && !writeFrame(*options.screenshot)) {
+      std::fprintf(stderr, "greenmoot: could not write screenshot %s\n",
+                   options.screenshot->c_str());
+    }
+    controller.shutdown();
+  }
+  if (status == 0 && !player.succeeded()) {
+    status = kExitScriptFailed;
+  }
+  return status;
+}
+
 }  // namespace
 
 int runGame(int argc, char** argv) {
@@ -80,17 +134,10 @@ int runGame(int argc, char** argv) {
   if (options.dumpSave) {
     return printSaveFile(*options.dumpSave);
   }
-
   // A bad script stops the run before anything starts.
-  std::vector<ScriptCommand> commands;
-  if (options.script) {
-    auto loaded = loadScript(*options.script);
-    if (const auto* error = std::get_if<ScriptError>(&loaded)) {
-      std::fprintf(stderr, "greenmoot: %s:%d: %s\n", options.script->c_str(), error->line,
-                   error->message.c_str());
-      return kExitUsage;
-    }
-    commands = std::move(std::get<std::vector<ScriptCommand>>(loaded));
+  std::optional<std::vector<ScriptCommand>> commands = readScript(options);
+  if (!commands) {
+    return kExitUsage;
   }
 
   if (options.dataDir) {
@@ -98,77 +145,19 @@ int runGame(int argc, char** argv) {
   }
   PlatformServices services = makeServices(options);
   std::srand(options.seed ? *options.seed : static_cast<unsigned>(services.clock->epochSeconds()));
-
-  GameState::useClock(services.clock);
-  Logger::useClock(services.clock);
-  UiClock::useClock(services.clock);
-  GameState& state = GameState::instance();
-  buildSpeciesNames(state.speciesNames);
-  state.setPlantRebuild([] {
-    if (PlantManager::exists()) {
-      PlantManager::instance().afterLoad();
-    }
-  });
-  state.setSpeciesReset([&state] {
-    resetSpeciesValues(state.player);
-    resetSpeciesPrices(state.player);
-  });
-
+  ProcessObjects objects(services.clock);
   if (options.plantGallery) {
-    const bool drawn = drawPlantGallery(*options.plantGallery, options.seed.value_or(1));
-    GameState::release();
-    if (!drawn) {
-      std::fprintf(stderr, "greenmoot: could not write %s\n", options.plantGallery->c_str());
-    }
-    return drawn ? 0 : kExitFatal;
+    return drawGallery(options);
   }
 
-  InstanceGuard guard(Paths::dataFolder());
+  InstanceGuard guard(Paths::instanceLockFile());
   if (guard.acquire() == InstanceGuard::Outcome::AlreadyRunning) {
     // Another copy plays on these saves: bring it forward and leave.
     guard.signalRunningCopy();
-    GameState::release();
     return 0;
   }
   installQuitSignals();
-
-  int status = 0;
-  {
-    GameController controller(services);
-    GameWindow& window = controller.window();
-    ScriptPlayer player(std::move(commands),
-                        ScriptPlayer::Writers{[&](const std::filesystem::path& path) {
-                                                return writeJsonFile(
-                                                    path, dumpLiveState(state, *services.clock,
-                                                                        window.frameNumber()));
-                                              },
-                                              writeFrame});
-    window.setInstanceGuard(&guard);
-    window.setFrameLimit(options.frames);
-    if (options.script) {
-      window.setFrameScript(&player);
-    }
-    if (window.startupFailed()) {
-      status = kExitFatal;
-    }
-    if (controller.init()) {
-      controller.run();
-      if (options.screenshot && !writeFrame(*options.screenshot)) {
-        std::fprintf(stderr, "greenmoot: could not write screenshot %s\n",
-                     options.screenshot->c_str());
-      }
-      controller.shutdown();
-    }
-  }
-  EffectPool::release();
-  StatusLine::release();
-  PlantManager::release();
-  SoundManager::release();
-  GameState::release();
-  if (InputRouter::exists()) {
-    InputRouter::shutdown();
-  }
-  return status;
+  return playGame(options, services, std::move(*commands), guard);
 }
 
 }  // namespace greenmoot

@@ -1,11 +1,11 @@
 #include "app/GameController.h"
 
 #include "app/LoadingScreen.h"
+#include "app/ProcessObjects.h"
 #include "app/ScreenCatalogue.h"
 #include "app/ScreenRoles.h"
 #include "media/Font.h"
 #include "media/Graphics.h"
-#include "media/ImageBank.h"
 #include "media/SoundManager.h"
 #include "platform/PlatformServices.h"
 #include "state/GameState.h"
@@ -36,16 +36,7 @@ void GameController::releaseScreen(ScreenId id) { screens_[id].reset(); }
 bool GameController::init() {
   state_ = &GameState::instance();
   graphics_ = Graphics::instance();
-  // Sound settings follow whichever player is loaded, read when a track starts.
-  SoundManager::create(*services().audio, [] {
-    const PlayerBlock& player = GameState::instance().player;
-    MusicOptions options;
-    options.volume = player.musicVolume;
-    for (std::size_t i = 0; i < options.tracks.size(); ++i) {
-      options.tracks[i] = player.musicTracks[i] != 0;
-    }
-    return options;
-  });
+  ProcessObjects::createSound(*services().audio);
   TextService::instance().createFont();
   if (!state_->isWindowed() && graphics_->isWindowed()) {
     graphics_->goFullScreen();
@@ -179,9 +170,7 @@ void GameController::shutdown() {
     graphics_->setDefaultFont(nullptr);
   }
   smallFont_.reset();
-  ProgressMeterDrawer::release();
-  TextService::shutdown();
-  ImageBank::shutdown();
+  ProcessObjects::release(ProcessObjects::Stage::PlayObjects);
 }
 
 // Losing the focus silences the game; getting it back restores the sound.

@@ -54,7 +54,7 @@ constexpr VerbName kVerbs[] = {
     {"mouse", Verb::Mouse}, {"press", Verb::Press},           {"release", Verb::Release},
     {"click", Verb::Click}, {"key", Verb::Key},               {"text", Verb::Text},
     {"clock", Verb::Clock}, {"screenshot", Verb::Screenshot}, {"dump", Verb::Dump},
-    {"quit", Verb::Quit},
+    {"quit", Verb::Quit},   {"until", Verb::Until},
 };
 
 // Parses one non-empty line; an empty message means success.
@@ -119,6 +119,25 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
         return std::string(verbWord) + " needs a file name";
       }
       break;
+    case Verb::Until: {
+      command.probe = std::string(nextWord(rest));
+      const bool known = std::any_of(std::begin(kScriptProbes), std::end(kScriptProbes),
+                                     [&](const char* name) { return command.probe == name; });
+      if (!known) {
+        return "until needs something to watch, like \"until screen 2\"";
+      }
+      if (!parseNumber(nextWord(rest), command.value)) {
+        return "until needs the value to wait for";
+      }
+      if (std::string_view word = nextWord(rest); word == "within") {
+        if (!parseNumber(nextWord(rest), command.within) || command.within == 0) {
+          return "within needs a number of frames";
+        }
+      } else if (!word.empty()) {
+        return "unexpected \"" + std::string(word) + "\" after until";
+      }
+      break;
+    }
     case Verb::Quit:
     case Verb::Text:
       break;

@@ -11,9 +11,14 @@
 
 namespace greenmoot {
 
-// One line of a headless script: at the start of `frame`, do the verb.
+// What `until` can wait for: a number the running game reports each frame.
+inline constexpr const char* kScriptProbes[] = {"screen"};
+inline constexpr std::uint64_t kDefaultWaitFrames = 900;  // 30 seconds of game
+
+// One line of a headless script: at the start of `frame`, do the verb. An `until` holds
+// the script until a probe reads a value; every later line then runs that much later.
 struct ScriptCommand {
-  enum class Verb { Mouse, Press, Release, Click, Key, Text, Clock, Screenshot, Dump, Quit };
+  enum class Verb { Mouse, Press, Release, Click, Key, Text, Clock, Screenshot, Dump, Quit, Until };
 
   std::uint64_t frame = 0;
   Verb verb = Verb::Quit;
@@ -22,6 +27,9 @@ struct ScriptCommand {
   Key key = Key::Other;
   std::string text;          // typed characters (ISO 8859-1) or a file name
   std::int64_t seconds = 0;  // clock jump
+  std::string probe;         // until: which number to watch
+  std::int64_t value = 0;    // until: the reading that lets the script go on
+  std::uint64_t within = kDefaultWaitFrames;  // until: frames to wait before giving up
   int line = 0;
 };
 

@@ -5,7 +5,7 @@
 #include "media/Colour.h"
 #include "media/Graphics.h"
 #include "media/ImageBank.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "state/GameState.h"
 #include "state/ScreenId.h"
 #include "ui/TextService.h"

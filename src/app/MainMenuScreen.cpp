@@ -13,7 +13,7 @@
 #include "media/Graphics.h"
 #include "media/ImageBank.h"
 #include "media/SoundManager.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "state/GameState.h"
 #include "state/ScreenId.h"
 #include "ui/Button.h"

@@ -17,21 +17,29 @@ PlatformEvent pointerEvent(PlatformEvent::Kind kind, int x, int y) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Writers writers)
-    : commands_(std::move(commands)), writers_(std::move(writers)) {}
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks)
+    : commands_(std::move(commands)), hooks_(std::move(hooks)) {}
 
 void ScriptPlayer::beginFrame(std::uint64_t frame, AppFramework& app) {
   if (pendingRelease_) {
     app.inject(pointerEvent(PlatformEvent::Kind::LeftUp, pendingRelease_->x, pendingRelease_->y));
     pendingRelease_.reset();
   }
-  while (next_ < commands_.size() && commands_[next_].frame <= frame) {
-    execute(commands_[next_], app);
+  while (next_ < commands_.size() && commands_[next_].frame + delay_ <= frame) {
+    if (!execute(commands_[next_], frame, app)) {
+      return;
+    }
     ++next_;
   }
 }
 
-void ScriptPlayer::execute(const ScriptCommand& command, AppFramework& app) {
+bool ScriptPlayer::conditionHolds(const ScriptCommand& command) const {
+  const std::optional<std::int64_t> reading =
+      hooks_.probe ? hooks_.probe(command.probe) : std::nullopt;
+  return reading && *reading == command.value;
+}
+
+bool ScriptPlayer::execute(const ScriptCommand& command, std::uint64_t frame, AppFramework& app) {
   using Verb = ScriptCommand::Verb;
   using Kind = PlatformEvent::Kind;
   switch (command.verb) {
@@ -69,23 +77,43 @@ void ScriptPlayer::execute(const ScriptCommand& command, AppFramework& app) {
       app.services().clock->jump(command.seconds);
       break;
     case Verb::Screenshot:
-      if (!writers_.screenshot || !writers_.screenshot(command.text)) {
+      if (!hooks_.screenshot || !hooks_.screenshot(command.text)) {
         std::fprintf(stderr, "greenmoot: script line %d: could not write screenshot %s\n",
                      command.line, command.text.c_str());
-        allWritten_ = false;
+        succeeded_ = false;
       }
       break;
     case Verb::Dump:
-      if (!writers_.dump || !writers_.dump(command.text)) {
+      if (!hooks_.dump || !hooks_.dump(command.text)) {
         std::fprintf(stderr, "greenmoot: script line %d: could not write dump %s\n",
                      command.line, command.text.c_str());
-        allWritten_ = false;
+        succeeded_ = false;
       }
       break;
     case Verb::Quit:
       app.requestQuit();
       break;
+    case Verb::Until: {
+      const std::uint64_t start = waitStart_.value_or(frame);
+      if (conditionHolds(command)) {
+        delay_ += frame - start;
+        waitStart_.reset();
+        break;
+      }
+      if (frame - start >= command.within) {
+        std::fprintf(stderr, "greenmoot: script line %d: %s never read %lld within %llu frames\n",
+                     command.line, command.probe.c_str(), static_cast<long long>(command.value),
+                     static_cast<unsigned long long>(command.within));
+        succeeded_ = false;
+        app.requestQuit();
+        commands_.clear();
+        return false;
+      }
+      waitStart_ = start;
+      return false;
+    }
   }
+  return true;
 }
 
 }  // namespace greenmoot

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/FrameScript.h"
@@ -16,27 +18,35 @@ class ScriptPlayer final : public FrameScript {
   // Writers for the `dump` (game state as JSON) and `screenshot` (last frame as PNG)
   // verbs; each answers false when the file could not be written.
   using FileWriter = std::function<bool(const std::filesystem::path&)>;
-  struct Writers {
+  // Reads one of the numbers `until` can watch (kScriptProbes); none for an unknown name.
+  using Probe = std::function<std::optional<std::int64_t>(std::string_view name)>;
+  struct Hooks {
     FileWriter dump;
     FileWriter screenshot;
+    Probe probe;
   };
 
-  ScriptPlayer(std::vector<ScriptCommand> commands, Writers writers);
+  ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
 
   void beginFrame(std::uint64_t frame, AppFramework& app) override;
 
-  // False once a screenshot or dump could not be written.
-  bool allWritten() const { return allWritten_; }
+  // False once a screenshot or dump could not be written or a wait ran out; the run
+  // ends at once when a wait runs out.
+  bool succeeded() const { return succeeded_; }
 
  private:
-  void execute(const ScriptCommand& command, AppFramework& app);
+  // False while an `until` holds the script.
+  bool execute(const ScriptCommand& command, std::uint64_t frame, AppFramework& app);
+  bool conditionHolds(const ScriptCommand& command) const;
 
   std::vector<ScriptCommand> commands_;
   std::size_t next_ = 0;
-  Writers writers_;
+  Hooks hooks_;
   // The release half of a click, due on the next frame.
   std::optional<ScriptCommand> pendingRelease_;
-  bool allWritten_ = true;
+  std::uint64_t delay_ = 0;  // frames the waits so far have added to every later line
+  std::optional<std::uint64_t> waitStart_;
+  bool succeeded_ = true;
 };
 
 }  // namespace greenmoot

@@ -9,6 +9,7 @@
 #include "media/ImageBank.h"
 #include "media/SoundManager.h"
 #include "plants/StarterPlants.h"
+#include "records/GameSpeed.h"
 #include "state/GameState.h"
 #include "ui/Button.h"
 #include "ui/Events.h"

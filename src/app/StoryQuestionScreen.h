@@ -24,7 +24,6 @@ class StoryQuestionScreen final : public FadingScreen {
   static constexpr int kWelcomeFlag = 195;
   static constexpr int kFirstRewardFlag = 199;
   static constexpr int kLastRewardFlag = 205;
-  static constexpr int kFastSpeed = 2;
 
   StoryQuestionScreen();
   ~StoryQuestionScreen() override;

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "media/ImageBank.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "state/GameState.h"
 
 namespace greenmoot {

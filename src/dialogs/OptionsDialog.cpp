@@ -10,6 +10,7 @@
 #include "media/Graphics.h"
 #include "media/SoundManager.h"
 #include "platform/ConfigFile.h"
+#include "records/GameSpeed.h"
 #include "state/GameState.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -67,8 +68,7 @@ struct Choice {
 constexpr std::array<Choice, 3> kDifficulties{{{0, 50, 197}, {1, 55, 303}, {2, 52, 429}}};
 constexpr int kStopTime = -1;  // the speed choice that stops time
 constexpr std::array<Choice, 4> kSpeeds{
-    {{kStopTime, 54, 177}, {15, 56, 312}, {10, 55, 419}, {2, 57, 545}}};
-constexpr std::int32_t kTimeStopped = 9999;  // added to the speed while time is stopped
+    {{kStopTime, 54, 177}, {kSlowSpeed, 56, 312}, {kNormalSpeed, 55, 419}, {kFastSpeed, 57, 545}}};
 
 int column(std::size_t index) { return kFirstColumn + kColumnStep * static_cast<int>(index); }
 
@@ -82,7 +82,7 @@ int positionOf(float volume) { return static_cast<int>(volume * kPixelsPerVolume
 
 // The speed radio that shows the stored speed, or none (-1) for a speed the game never sets.
 int selectedSpeed(std::int32_t speed) {
-  if (speed >= kTimeStopped) {
+  if (isTimeStopped(speed)) {
     return 0;
   }
   for (std::size_t i = 1; i < kSpeeds.size(); ++i) {
@@ -185,8 +185,8 @@ bool OptionsDialog::press(int x, int y) {
     }
     if (kSpeeds[i].value != kStopTime) {
       player.gameSpeed = kSpeeds[i].value;  // also lets time run again
-    } else if (player.gameSpeed < kTimeStopped) {
-      player.gameSpeed += kTimeStopped;  // the running speed is kept for later
+    } else if (!isTimeStopped(player.gameSpeed)) {
+      player.gameSpeed += kTimeStoppedOffset;  // the running speed is kept for later
     }
     return true;
   }

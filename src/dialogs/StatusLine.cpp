@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "records/GameSpeed.h"
 #include "state/GameState.h"
 #include "ui/TextService.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::int64_t kShowSeconds = 4;
 constexpr std::int64_t kPausedSeconds = 3;
-constexpr int kStoppedSpeed = 9999;  // added to the game speed while time is stopped
 
 std::unique_ptr<StatusLine> gStatusLine;
 
@@ -38,7 +38,7 @@ void StatusLine::draw() {
   GameState& state = GameState::instance();
   const std::int64_t now = state.wallSeconds();
   if (id_ == 0 || now > until_) {
-    if (state.player.gameSpeed < kStoppedSpeed) {
+    if (!isTimeStopped(state.player.gameSpeed)) {
       id_ = 0;
       return;
     }

@@ -69,7 +69,7 @@ void Logger::setFileName(std::optional<std::filesystem::path> name) {
 }
 
 std::filesystem::path Logger::filePath() const {
-  return fileName_ ? *fileName_ : Paths::dataFolder() / kDefaultFileName;
+  return fileName_ ? *fileName_ : Paths::logFile();
 }
 
 bool Logger::open() {

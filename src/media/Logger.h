@@ -13,8 +13,6 @@ class Clock;
 // folder; nothing in the game reads it back. Failing to write is silent.
 class Logger final {
  public:
-  static constexpr const char* kDefaultFileName = "vrkLog.txt";
-
   static Logger& instance();
   static bool exists();
   // Closes the file; the next log call creates a fresh logger.
@@ -31,7 +29,7 @@ class Logger final {
   [[gnu::format(printf, 2, 3)]] void log(const char* format, ...);
 
   void setTimestamp(bool on) { timestamp_ = on; }
-  // None = "vrkLog.txt" in the data folder. Takes effect at the next line.
+  // None = the game's log file (Paths::logFile). Takes effect at the next line.
   void setFileName(std::optional<std::filesystem::path> name);
   // Append to the file instead of starting it afresh at the first line.
   void setAppend(bool append) { append_ = append; }

@@ -1,14 +1,11 @@
 #include "media/MusicTrack.h"
 
 #include "platform/Audio.h"
-#include "ui/Events.h"
-#include "ui/InputRouter.h"
 
 namespace greenmoot {
 
 MusicTrack::MusicTrack(Audio& audio, const std::filesystem::path& file, bool startPaused)
     : audio_(audio), handle_(audio.openMusic(file)) {
-  InputRouter::instance().add(this, MASK_NOTIFY);
   if (startPaused) {
     paused_ = true;
     volume_ = 0.0f;
@@ -19,9 +16,6 @@ MusicTrack::MusicTrack(Audio& audio, const std::filesystem::path& file, bool sta
 }
 
 MusicTrack::~MusicTrack() {
-  if (InputRouter::exists()) {
-    InputRouter::instance().remove(this);
-  }
   if (handle_ != 0) {
     audio_.stopMusic(handle_);
     audio_.closeMusic(handle_);
@@ -53,19 +47,14 @@ void MusicTrack::setVolume(float volume) {
   }
 }
 
-// Never answers true: every track, and every other listener, must hear the broadcast.
-bool MusicTrack::onNotify(int code, int argument) {
-  if (code != MSG_PAUSE) {
-    return false;
-  }
-  if (argument != 0 && !paused_) {
+void MusicTrack::setPaused(bool paused) {
+  if (paused && !paused_) {
     paused_ = true;
     setVolume(volume_);
-  } else if (argument == 0 && paused_) {
+  } else if (!paused && paused_) {
     paused_ = false;
     setVolume(restoreVolume_);
   }
-  return false;
 }
 
 }  // namespace greenmoot

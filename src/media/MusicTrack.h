@@ -2,21 +2,18 @@
 
 #include <filesystem>
 
-#include "ui/Element.h"
 
 namespace greenmoot {
 
 class Audio;
 
-// One piece of music. It listens for the pause broadcast itself, so losing the focus
-// silences it wherever it is; a paused track plays on at volume 0 and gets its volume
-// back on resume.
-class MusicTrack final : public Element {
+// One piece of music. A paused track plays on at volume 0 and gets its volume back on
+// resume, so losing the focus silences it without losing its place.
+class MusicTrack final {
  public:
-  // Registers with the input router for notifications; a track opened while sound is
-  // paused starts paused.
+  // A track opened while sound is paused starts paused.
   MusicTrack(Audio& audio, const std::filesystem::path& file, bool startPaused);
-  ~MusicTrack() override;
+  ~MusicTrack();
   MusicTrack(const MusicTrack&) = delete;
   MusicTrack& operator=(const MusicTrack&) = delete;
 
@@ -29,7 +26,8 @@ class MusicTrack final : public Element {
   float volume() const { return volume_; }
   bool isPaused() const { return paused_; }
 
-  bool onNotify(int code, int argument) override;
+  // The sound manager's pause and resume; repeating the current state does nothing.
+  void setPaused(bool paused);
 
  private:
   Audio& audio_;

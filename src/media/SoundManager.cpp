@@ -1,12 +1,11 @@
 #include "media/SoundManager.h"
 
+#include <functional>
 #include <utility>
 
 #include "platform/Audio.h"
 #include "platform/NullAudio.h"
 #include "platform/Paths.h"
-#include "ui/Events.h"
-#include "ui/InputRouter.h"
 
 namespace greenmoot {
 namespace {
@@ -81,6 +80,7 @@ struct ProcessSound {
   float restoreMaster = 1.0f;
   bool muted = false;
   bool paused = false;
+  std::function<void(bool)> pauseBroadcast;
 };
 
 ProcessSound& processSound() {
@@ -155,10 +155,20 @@ void SoundManager::pause(bool on) {
     return;
   }
   state.paused = on;
-  // Only registered tracks listen, and registering creates the router.
-  if (InputRouter::exists()) {
-    InputRouter::instance().notify(MSG_PAUSE, on ? 1 : 0);
+  if (SoundManager* manager = current()) {
+    for (const auto& track : manager->tracks_) {
+      if (track) {
+        track->setPaused(on);
+      }
+    }
   }
+  if (state.pauseBroadcast) {
+    state.pauseBroadcast(on);
+  }
+}
+
+void SoundManager::setPauseBroadcast(std::function<void(bool paused)> broadcast) {
+  processSound().pauseBroadcast = std::move(broadcast);
 }
 
 bool SoundManager::isMuted() { return processSound().muted; }

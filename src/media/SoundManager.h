@@ -39,10 +39,12 @@ class SoundManager final {
   static void release();
 
   // Process-wide, with or without a manager. mute silences effects at once and restores
-  // the previous effects master volume; pause broadcasts MSG_PAUSE to the music tracks.
-  // Repeating the current value does nothing.
+  // the previous effects master volume; pause silences the music tracks (they play on at
+  // volume 0) and then tells the pause broadcast. Repeating the current value does nothing.
   static void mute(bool on);
   static void pause(bool on);
+  // Who else hears of a pause: the game passes it on to every screen and dialog.
+  static void setPauseBroadcast(std::function<void(bool paused)> broadcast);
   static bool isMuted();
   static bool isPaused();
 

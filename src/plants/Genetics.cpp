@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "plants/PlantRecord.h"
-#include "plants/Random.h"
+#include "records/PlantRecord.h"
+#include "state/Random.h"
 #include "plants/Species.h"
 
 namespace greenmoot {
 namespace {
 
 constexpr std::int32_t kPrunedBlossom = 3;
-constexpr std::int32_t kMaxBlossomsPerSection = 6;
 constexpr std::int32_t kInfestedSeedsTaken = 4;  // leaves an infested plant one seed of five
 
 // Blossoms on the plant's sections (up to the first empty one) that were not pruned.
@@ -21,7 +20,7 @@ int liveBlossomCount(const PlantRecord& record) {
     if (section.state == 0) {
       break;
     }
-    const int count = std::clamp(section.blossomCount, 0, kMaxBlossomsPerSection);
+    const int count = std::clamp(section.blossomCount, 0, kMaxBlossoms);
     for (int i = 0; i < count; ++i) {
       if (section.blossoms[static_cast<std::size_t>(i)].state != kPrunedBlossom) {
         ++live;

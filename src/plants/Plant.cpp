@@ -57,7 +57,7 @@ int Plant::prunedBlossomCount() const {
     if (section.state == 0) {
       break;
     }
-    const int blossoms = std::clamp(section.blossomCount, 0, 6);
+    const int blossoms = std::clamp(section.blossomCount, 0, kMaxBlossoms);
     for (int i = 0; i < blossoms; ++i) {
       count += section.blossoms[static_cast<std::size_t>(i)].state == 3 ? 1 : 0;
     }

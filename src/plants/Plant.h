@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "plants/PlantRecord.h"
+#include "records/PlantRecord.h"
 #include "plants/parts/PartTemplate.h"
 
 namespace greenmoot {

@@ -11,7 +11,6 @@
 namespace greenmoot {
 namespace {
 
-constexpr int kMaxSections = 60;
 constexpr float kDeadScale = 0.85f;
 
 struct Pointer {

@@ -7,20 +7,18 @@
 #include "plants/FlowerSkins.h"
 #include "plants/MagicPlants.h"
 #include "plants/Plant.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "plants/Species.h"
 #include "plants/SpeciesTables.h"
-#include "shop/ToolTiers.h"
+#include "records/GameSpeed.h"
+#include "records/ToolTiers.h"
 #include "state/GameState.h"
 
 namespace greenmoot {
 namespace {
 
-constexpr int kMaxSections = 60;
-constexpr int kMaxBlossoms = 6;
 constexpr int kNoticeFirstMature = 174;
 constexpr int kNoticePlantDied = 196;
-constexpr int kStoppedSpeed = 100;  // speeds above this mean time is stopped
 
 bool usesHalfWater(int foliageKind) {
   return foliageKind == 15 || foliageKind == 16 || foliageKind == 17 || foliageKind == 22;
@@ -52,7 +50,7 @@ void Plant::update(std::uint32_t now) {
   r.lastUpdate = now;
   const int speed = state.player.gameSpeed;
   // A speed of 0 or less (never set) would divide by zero: no time passes, as when stopped.
-  if (speed > kStoppedSpeed || speed <= 0) {
+  if (isTimeStopped(speed) || speed <= 0) {
     r.pendingSeconds = 0;
   }
   if (speed > 0) {

@@ -6,9 +6,9 @@
 #include "media/SoundManager.h"
 #include "plants/Genetics.h"
 #include "plants/PartPlacement.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "plants/types/PlantTypes.h"
-#include "shop/ToolTiers.h"
+#include "records/ToolTiers.h"
 #include "state/GameState.h"
 
 namespace greenmoot {

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "plants/Plant.h"
-#include "plants/PlantRecord.h"
-#include "plants/SeedRecord.h"
+#include "records/PlantRecord.h"
+#include "records/SeedRecord.h"
 
 namespace greenmoot {
 

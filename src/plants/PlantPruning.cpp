@@ -7,7 +7,6 @@
 namespace greenmoot {
 namespace {
 
-constexpr int kMaxSections = 60;
 constexpr int kSoundShearsCut = 5;
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "plants/MagicPlants.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "plants/Species.h"
-#include "state/PlayerBlock.h"
+#include "records/PlayerBlock.h"
 
 namespace greenmoot {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "plants/PlantManager.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "state/GameState.h"
 
 namespace greenmoot {

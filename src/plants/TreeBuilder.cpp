@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "plants/Random.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

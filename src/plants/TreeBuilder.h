@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "plants/PlantRecord.h"
+#include "records/PlantRecord.h"
 
 namespace greenmoot {
 

@@ -43,8 +43,8 @@ std::filesystem::path absoluteOf(const std::filesystem::path& folder) {
 
 }  // namespace
 
-InstanceGuard::InstanceGuard(const std::filesystem::path& dataFolder)
-    : lockPath_(dataFolder / "greenmoot.lock"), socketName_(socketNameFor(absoluteOf(dataFolder))) {}
+InstanceGuard::InstanceGuard(const std::filesystem::path& lockFile)
+    : lockPath_(lockFile), socketName_(socketNameFor(absoluteOf(lockFile.parent_path()))) {}
 
 InstanceGuard::~InstanceGuard() {
   if (listenFd_ >= 0) {

@@ -13,7 +13,8 @@ class InstanceGuard final {
  public:
   enum class Outcome { Acquired, AlreadyRunning, Unavailable };
 
-  explicit InstanceGuard(const std::filesystem::path& dataFolder);
+  // `lockFile` is the lock; its folder is created when missing.
+  explicit InstanceGuard(const std::filesystem::path& lockFile);
   ~InstanceGuard();
   InstanceGuard(const InstanceGuard&) = delete;
   InstanceGuard& operator=(const InstanceGuard&) = delete;

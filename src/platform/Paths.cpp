@@ -98,6 +98,10 @@ bool Paths::ensureDataFolder() {
   return std::filesystem::is_directory(dataFolder(), error);
 }
 
+std::filesystem::path Paths::logFile() { return dataFolder() / "vrkLog.txt"; }
+
+std::filesystem::path Paths::instanceLockFile() { return dataFolder() / "greenmoot.lock"; }
+
 std::filesystem::path Paths::savePath(int slot) {
   return dataFolder() / (std::string(kFilePrefix) + std::to_string(slot) + ".vrk");
 }

@@ -19,6 +19,11 @@ class Paths final {
   // The folder of the running executable.
   static std::filesystem::path executableFolder();
 
+  // The diagnostic log, "vrkLog.txt" in the data folder.
+  static std::filesystem::path logFile();
+  // The single-instance lock, "greenmoot.lock" in the data folder: one running copy per folder.
+  static std::filesystem::path instanceLockFile();
+
   // Save file of a slot: 0 settings, 1..5 players, 21..25 their backups. In the data folder,
   // which is not created here: writing creates it (ensureDataFolder).
   static std::filesystem::path savePath(int slot);

@@ -7,12 +7,13 @@
 #include <span>
 #include <system_error>
 
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/ConfigFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemClock.h"
+#include "records/GameSpeed.h"
 #include "state/SaveFile.h"
 #include "ui/StringTable.h"
 
@@ -24,7 +25,6 @@ std::string newPlayerName() { return std::string(stringText(6)); }
 
 constexpr const char* kDefaultBusinessName = "VRK Games";
 constexpr std::size_t kMaxNameLength = 32;
-constexpr std::int32_t kTimeStopped = 9998;  // gameSpeed above this: time is stopped
 
 GameState*& current() {
   static GameState* state = nullptr;
@@ -311,8 +311,8 @@ void GameState::createPlayer(int slot, const std::string& name) {
   if (name.empty() || !isPlayerSlot(slot)) {
     return;
   }
-  if (player.gameSpeed > kTimeStopped) {
-    player.gameSpeed = 10;
+  if (isTimeStopped(player.gameSpeed)) {
+    player.gameSpeed = kNormalSpeed;
   }
   newGame();
   settings.currentSlot = slot;
@@ -403,7 +403,7 @@ void GameState::setDefaultOptions() {
   player.musicVolume = 0.5f;
   player.musicTracks = {1, 1, 1, 1};
   player.soundVolume = 0.5f;
-  player.gameSpeed = 10;
+  player.gameSpeed = kNormalSpeed;
 }
 
 void GameState::setDefaultSettings() {

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "state/PlayerBlock.h"
+#include "records/PlayerBlock.h"
 #include "state/ScreenId.h"
-#include "state/SettingsBlock.h"
+#include "records/SettingsBlock.h"
 
 namespace greenmoot {
 

@@ -8,12 +8,6 @@
 namespace greenmoot {
 
 class GameState;
-struct PlayerBlock;
-struct SettingsBlock;
-
-// The saved blocks as JSON objects keyed by field name; reserved bytes are left out.
-nlohmann::json settingsToJson(const SettingsBlock& settings);
-nlohmann::json playerToJson(const PlayerBlock& player);
 
 // A save file as {"header": {magic, referenceTime, dataSize}, "settings" or "player": ...},
 // or the reason it is not a save file.

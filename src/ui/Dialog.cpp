@@ -2,13 +2,13 @@
 
 #include "media/Graphics.h"
 #include "media/Picture.h"
-#include "state/GameState.h"
+#include "ui/CurrentScreen.h"
 #include "ui/TileFrame.h"
 
 namespace greenmoot {
 
 Dialog::Dialog(bool animated)
-    : ownerScreen_(GameState::instance().currentScreen()), animated_(animated) {}
+    : ownerScreen_(CurrentScreen::id()), animated_(animated) {}
 
 void Dialog::setFrame(const GridImage& tiles, int width, int height) {
   frame_ = std::make_unique<TileFrame>(tiles, width, height);
@@ -35,7 +35,7 @@ void Dialog::moveTo(int x, int y) {
 }
 
 void Dialog::onUpdate() {
-  if (GameState::instance().currentScreen() != ownerScreen_) {
+  if (CurrentScreen::id() != ownerScreen_) {
     // The game moved to another screen underneath: this dialog is over.
     setChildrenActive(false);
     finished_ = true;
@@ -71,7 +71,7 @@ void Dialog::onActivate(bool active) {
 }
 
 void Dialog::onDraw() {
-  if (GameState::instance().currentScreen() != ownerScreen_ || !frame_) {
+  if (CurrentScreen::id() != ownerScreen_ || !frame_) {
     return;
   }
   const float drawAlpha = passThrough() ? alpha_ * 0.7f : alpha_;

@@ -49,7 +49,7 @@ class FrameLoopTest : public ::testing::Test {
     std::istringstream input(script);
     auto parsed = parseScript(input);
     player_ = std::make_unique<ScriptPlayer>(
-        std::move(std::get<std::vector<ScriptCommand>>(parsed)), ScriptPlayer::Writers{});
+        std::move(std::get<std::vector<ScriptCommand>>(parsed)), ScriptPlayer::Hooks{});
     window_->setFrameScript(player_.get());
     window_->beginFrames();
     frames(frameCount);

@@ -9,9 +9,6 @@
 #include "platform/NullAudio.h"
 #include "platform/Paths.h"
 #include "support/FakeAudio.h"
-#include "ui/Element.h"
-#include "ui/Events.h"
-#include "ui/InputRouter.h"
 
 namespace greenmoot {
 namespace {
@@ -78,26 +75,14 @@ const EffectCase kEffectFiles[] = {
 
 const char* const kMusicFiles[] = {"menu.ogg", "song1.ogg", "song2.ogg", "song3.ogg", "song4.ogg"};
 
-// Another receiver in the router, as a dialog would be: a barrier that hears notifications.
-class Listener final : public Element {
- public:
-  bool onNotify(int code, int argument) override {
-    if (code == MSG_PAUSE) {
-      pauses.push_back(argument);
-    }
-    return false;
-  }
-  std::vector<int> pauses;
-};
-
 class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override { Paths::setAssetRootOverride("/nonexistent/greenmoot-assets"); }
   void TearDown() override {
+    SoundManager::setPauseBroadcast({});
     SoundManager::release();
     SoundManager::mute(false);
     SoundManager::pause(false);
-    InputRouter::shutdown();
     Paths::setAssetRootOverride(std::nullopt);
   }
 
@@ -328,16 +313,15 @@ TEST_F(SoundManagerTest, MusicVolumeAppliesWhenATrackStartsAndAtOnceWhenChanged)
   EXPECT_TRUE(sound.track(1).isPlaying());
 }
 
-TEST_F(SoundManagerTest, PauseReachesTheTracksPastABarrierAndResumeRestoresTheirVolume) {
+TEST_F(SoundManagerTest, PauseSilencesTheTracksTellsTheBroadcastOnceAndResumeRestoresVolume) {
   SoundManager& sound = make();
   sound.updateMusic(false, false);
-  Listener dialog;
-  InputRouter::instance().add(&dialog, MASK_SCREEN);
-  InputRouter::instance().setBarrier(&dialog);
+  std::vector<int> pauses;
+  SoundManager::setPauseBroadcast([&](bool paused) { pauses.push_back(paused ? 1 : 0); });
 
   SoundManager::pause(true);
   SoundManager::pause(true);
-  EXPECT_EQ(dialog.pauses, std::vector<int>{1});
+  EXPECT_EQ(pauses, std::vector<int>{1});
   EXPECT_EQ(audio.musicFile("song1.ogg")->volume, 0);
   EXPECT_TRUE(sound.track(1).isPlaying());  // plays on, silently
   for (int index = 0; index <= 4; ++index) {
@@ -351,11 +335,10 @@ TEST_F(SoundManagerTest, PauseReachesTheTracksPastABarrierAndResumeRestoresTheir
   EXPECT_EQ(audio.musicFile("song2.ogg")->volume, 0);
 
   SoundManager::pause(false);
-  EXPECT_EQ(dialog.pauses, (std::vector<int>{1, 0}));
+  EXPECT_EQ(pauses, (std::vector<int>{1, 0}));
   EXPECT_EQ(audio.musicFile("song2.ogg")->volume, 153);
   EXPECT_EQ(audio.musicFile("song1.ogg")->volume, 127);  // its volume when it was paused
   EXPECT_EQ(audio.musicFile("menu.ogg")->volume, 255);
-  InputRouter::instance().remove(&dialog);
 }
 
 TEST_F(SoundManagerTest, TracksOpenedWhilePausedStartPaused) {
@@ -411,18 +394,13 @@ TEST_F(SoundManagerTest, AMissingGameTrackIsSkippedAtTheNextUpdate) {
   EXPECT_EQ(audio.badCalls, 0);
 }
 
-TEST_F(SoundManagerTest, ReleaseFreesEverythingClosesTheAudioAndLeavesTheRouter) {
+TEST_F(SoundManagerTest, ReleaseFreesEverythingAndClosesTheAudio) {
   SoundManager& sound = make();
   EXPECT_EQ(&SoundManager::create(audio), &sound);  // the same device keeps the manager
   EXPECT_EQ(&SoundManager::instance(), &sound);
   EXPECT_EQ(audio.users, 1);
   EXPECT_EQ(audio.samples.size(), std::size(kEffectFiles));
   EXPECT_EQ(audio.music.size(), 5u);
-  std::vector<const Element*> tracks;
-  for (int index = 0; index <= 4; ++index) {
-    tracks.push_back(&sound.track(index));
-    EXPECT_TRUE(InputRouter::instance().isRegistered(tracks.back()));
-  }
   sound.updateMusic(false, false);
   sound.play(49, true, 1.0f);
 
@@ -432,9 +410,6 @@ TEST_F(SoundManagerTest, ReleaseFreesEverythingClosesTheAudioAndLeavesTheRouter)
   EXPECT_TRUE(audio.samples.empty());
   EXPECT_TRUE(audio.music.empty());
   EXPECT_EQ(audio.playingMusic, 0);
-  for (const Element* track : tracks) {
-    EXPECT_FALSE(InputRouter::instance().isRegistered(track));
-  }
   EXPECT_EQ(audio.badCalls, 0);
 }
 

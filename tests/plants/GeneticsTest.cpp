@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "plants/Genetics.h"
-#include "plants/PlantRecord.h"
+#include "records/PlantRecord.h"
 
 namespace greenmoot {
 namespace {

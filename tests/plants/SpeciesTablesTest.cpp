@@ -8,7 +8,7 @@
 
 #include "plants/MagicPlants.h"
 #include "plants/SpeciesTables.h"
-#include "state/PlayerBlock.h"
+#include "records/PlayerBlock.h"
 
 namespace greenmoot {
 namespace {

@@ -55,18 +55,18 @@ TEST(Paths, DataFolderFollowsTheOverrideThenXdg) {
 
 TEST(InstanceGuard, OnlyOneCopyPerDataFolderAndTheSecondRaisesTheFirst) {
   ScratchFolder scratch;
-  InstanceGuard first(scratch.path());
+  InstanceGuard first(scratch.path() / "greenmoot.lock");
   ASSERT_EQ(first.acquire(), InstanceGuard::Outcome::Acquired);
   EXPECT_FALSE(first.takeRaiseRequest());
 
-  InstanceGuard second(scratch.path());
+  InstanceGuard second(scratch.path() / "greenmoot.lock");
   EXPECT_EQ(second.acquire(), InstanceGuard::Outcome::AlreadyRunning);
   EXPECT_TRUE(second.signalRunningCopy());
   EXPECT_TRUE(first.takeRaiseRequest());
   EXPECT_FALSE(first.takeRaiseRequest());
 
   ScratchFolder elsewhere;
-  InstanceGuard other(elsewhere.path());
+  InstanceGuard other(elsewhere.path() / "greenmoot.lock");
   EXPECT_EQ(other.acquire(), InstanceGuard::Outcome::Acquired);
 }
 

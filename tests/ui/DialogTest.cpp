@@ -7,14 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "media/Picture.h"
-#include "state/GameState.h"
-#include "state/ScreenId.h"
+#include "ui/CurrentScreen.h"
 #include "ui/Dialog.h"
 #include "ui/Events.h"
 #include "ui/UiTestSupport.h"
 
 namespace greenmoot {
 namespace {
+
+constexpr int kGreenhouse = 1;
+constexpr int kShop = 12;
 
 using test::TestControl;
 
@@ -58,8 +60,14 @@ class DialogTest : public test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    GameState::instance().setScreen(SCREEN_GREENHOUSE);
+    CurrentScreen::setSource([this] { return screen_; });
   }
+  void TearDown() override {
+    CurrentScreen::setSource({});
+    UiTest::TearDown();
+  }
+
+  int screen_ = kGreenhouse;
 
   // Records each frame and clicks the button once per frame, as an impatient player would.
   static void recordAndClick(TestDialog& dialog, std::vector<FrameState>& frames) {
@@ -75,7 +83,7 @@ class DialogTest : public test::UiTest {
 TEST_F(DialogTest, FrameIsRoundedToTilesAndCentred) {
   for (const bool animated : {false, true}) {
     TestDialog dialog(animated, journal_);
-    EXPECT_EQ(dialog.ownerScreen(), SCREEN_GREENHOUSE);
+    EXPECT_EQ(dialog.ownerScreen(), kGreenhouse);
     dialog.setFrame(tiles_, 455, 400);  // 8 x 7 tiles of 64
     EXPECT_EQ(dialog.frameArea(), (Rect{144, 76, 656, 524}));
     EXPECT_EQ(dialog.getArea(), dialog.frameArea());
@@ -161,7 +169,7 @@ TEST_F(DialogTest, SwitchingTheGameScreenEndsIt) {
     dialog.afterUpdate = [&](TestDialog& self) {
       if (++updates == switchAt) {
         buttonActiveWhenSwitched = self.button->isActive();
-        GameState::instance().setScreen(SCREEN_SHOP);
+        screen_ = kShop;
       }
     };
     const int startFrames = host_->frames;
@@ -171,7 +179,7 @@ TEST_F(DialogTest, SwitchingTheGameScreenEndsIt) {
     EXPECT_EQ(buttonActiveWhenSwitched, switchAt > 10);
     EXPECT_FALSE(dialog.button->isActive());
     EXPECT_FALSE(dialog.isFadingOut());
-    GameState::instance().setScreen(SCREEN_GREENHOUSE);
+    screen_ = kGreenhouse;
   }
 }
 

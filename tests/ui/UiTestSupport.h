@@ -13,7 +13,6 @@
 #include "media/Graphics.h"
 #include "media/Picture.h"
 #include "media/Surface.h"
-#include "state/GameState.h"
 #include "support/FakeWindowHost.h"
 #include "support/IsolatedFiles.h"
 #include "ui/Control.h"
@@ -33,25 +32,23 @@ inline std::string tagged(const char* word, int value) {
   return text;
 }
 
-// Every ui test starts from a fresh router, game record and display.
+// Every ui test starts from a fresh router and display.
 class UiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InputRouter::shutdown();
-    GameState::release();
     auto host = std::make_unique<FakeWindowHost>();
     host_ = host.get();
     Graphics::create(std::move(host), 800, 600, true);
   }
   void TearDown() override {
     Graphics::release();
-    GameState::release();
     InputRouter::shutdown();
   }
 
   static InputRouter& router() { return InputRouter::instance(); }
 
-  IsolatedFiles files_;  // the game state reads settings when it is created
+  IsolatedFiles files_;  // no test reads or writes a developer's own files
   FakeWindowHost* host_ = nullptr;
   Journal journal_;
 };

@@ -1,7 +1,7 @@
 #include <utility>
 
 #include "plants/Plant.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "plants/TreeBuilder.h"
 #include "plants/parts/PartTemplate.h"
 #include "plants/types/PlantTypes.h"

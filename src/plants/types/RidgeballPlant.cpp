@@ -1,5 +1,5 @@
 #include "plants/Plant.h"
-#include "plants/Random.h"
+#include "state/Random.h"
 #include "plants/TreeBuilder.h"
 #include "plants/types/PlantTypes.h"
 

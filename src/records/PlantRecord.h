@@ -3,10 +3,38 @@
 #include <array>
 #include <cstdint>
 
-#include "plants/SeedRecord.h"
-#include "state/RecordLayout.h"
+#include "records/SeedRecord.h"
+#include "records/RecordLayout.h"
 
 namespace greenmoot {
+
+inline constexpr int kMaxSections = 60;   // sections of one plant
+inline constexpr int kMaxChildren = 10;   // children of one section
+inline constexpr int kMaxBlossoms = 6;    // blossoms on one section
+
+// What a blossom's saved state value means.
+enum class BlossomState : std::int32_t { Shown = 1, Pruned = 3 };
+
+// What a section's saved state value means.
+enum class SectionState : std::int32_t {
+  Empty = 0,  // ends the list
+  Alive = 1,
+  Dormant = 2,
+  Pruned = 3,
+  Withered = 4,
+  PrunedWithered = 5,  // pruned after withering
+};
+
+// The records keep their states as plain 32-bit numbers (any file value is safe); these read
+// and write them by name.
+template <typename Record, typename State>
+constexpr bool hasState(const Record& record, State state) {
+  return record.state == static_cast<std::int32_t>(state);
+}
+template <typename Record, typename State>
+constexpr void setState(Record& record, State state) {
+  record.state = static_cast<std::int32_t>(state);
+}
 
 // One flower or fruit on a plant section. Saved as is.
 struct Blossom {
@@ -16,7 +44,7 @@ struct Blossom {
   std::int32_t drawnX = 0;
   std::int32_t drawnY = 0;
   float drawnScale = 0;
-  std::int32_t state = 0;  // 1 shown, 3 pruned
+  std::int32_t state = 0;  // a BlossomState
 };
 
 #define GREENMOOT_BLOSSOM_FIELDS(X) \
@@ -47,17 +75,16 @@ GREENMOOT_CHECK_LAYOUT(SectionChild, 16, GREENMOOT_SECTION_CHILD_FIELDS)
 // One piece of a plant's body (stem, branch, leaf), drawn from a part of its plant type.
 struct PlantSection {
   std::int32_t partId = 0;
-  std::int32_t state = 0;  // 0 empty (ends the list), 1 alive, 2 dormant, 3 pruned, 4 withered,
-                           // 5 pruned after withering
+  std::int32_t state = 0;  // a SectionState
   float birthAge = 0;      // plant hours after its parent appeared at which it starts to show
   std::int32_t reserved = 0;
   std::int32_t drawnX = 0;  // pivot on screen at the last drawing
   std::int32_t drawnY = 0;
   float drawnScale = 0;
   std::int32_t childCount = 0;  // 0..10
-  std::array<SectionChild, 10> children{};
+  std::array<SectionChild, kMaxChildren> children{};
   std::int32_t blossomCount = 0;  // 0..6
-  std::array<Blossom, 6> blossoms{};
+  std::array<Blossom, kMaxBlossoms> blossoms{};
 };
 
 #define GREENMOOT_PLANT_SECTION_FIELDS(X) \
@@ -111,7 +138,7 @@ struct PlantRecord {
   std::uint8_t reserved159 = 0;
   std::int32_t snapshotX = 0;  // 0 = not placed on the snapshot yet
   std::int32_t snapshotY = 0;
-  std::array<PlantSection, 60> sections{};  // the first with state 0 ends the list
+  std::array<PlantSection, kMaxSections> sections{};  // the first Empty one ends the list
   std::int32_t glowState = 0;               // 0 none, 1 rising, 2 fading
   float glowLevel = 0;                      // 0..2
 };

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "state/PlayerBlock.h"
+#include "records/PlayerBlock.h"
 
 namespace greenmoot {
 

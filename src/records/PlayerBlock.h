@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "plants/PlantRecord.h"
-#include "plants/SeedRecord.h"
-#include "shop/ChemicalSlot.h"
-#include "shop/ShopItem.h"
-#include "state/RecordLayout.h"
+#include "records/PlantRecord.h"
+#include "records/SeedRecord.h"
+#include "records/ChemicalSlot.h"
+#include "records/ShopItem.h"
+#include "records/RecordLayout.h"
 
 namespace greenmoot {
 

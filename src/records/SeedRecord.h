@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "state/RecordLayout.h"
+#include "records/RecordLayout.h"
 
 namespace greenmoot {
 
