@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -45,11 +48,11 @@ class FrameLoopTest : public ::testing::Test {
       window_->endFrame(pixels_, 1, 1);
     }
   }
-  void play(const std::string& script, int frameCount) {
+  void play(const std::string& script, int frameCount, ScriptPlayer::Hooks hooks = {}) {
     std::istringstream input(script);
     auto parsed = parseScript(input);
     player_ = std::make_unique<ScriptPlayer>(
-        std::move(std::get<std::vector<ScriptCommand>>(parsed)), ScriptPlayer::Hooks{});
+        std::move(std::get<std::vector<ScriptCommand>>(parsed)), std::move(hooks));
     window_->setFrameScript(player_.get());
     window_->beginFrames();
     frames(frameCount);
@@ -110,6 +113,54 @@ TEST_F(FrameLoopTest, FrameLimitAndQuitVerbEndTheLoop) {
   SetUp();
   play("2 quit\n", 2);
   EXPECT_TRUE(window_->isQuitRequested());
+}
+
+// The screen probe reads a number the test moves on; `until` holds every later line back
+// by as many frames as it waited, and gives up after its cap.
+TEST_F(FrameLoopTest, UntilHoldsTheScriptUntilTheProbeReadsItsValue) {
+  struct Case {
+    int screenFromFrame;  // the probe reads 2 from this frame on, 1 before
+    bool succeeds;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {0, true, {"mouse 1 1 1", "mouse 1 2 2", "mouse 1 3 3"}},
+      {7, true, {"mouse 1 1 1", "mouse 1 2 2", "mouse 1 3 3"}},
+      {40, false, {"mouse 1 1 1"}},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    recorder_.events.clear();
+    std::vector<std::uint64_t> framesSeen;
+    ScriptPlayer::Hooks hooks;
+    hooks.probe = [&](std::string_view name) -> std::optional<std::int64_t> {
+      EXPECT_EQ(name, "screen");
+      return window_->frameNumber() >= static_cast<std::uint64_t>(c.screenFromFrame) ? 2 : 1;
+    };
+    hooks.screenshot = [&](const std::filesystem::path&) {
+      framesSeen.push_back(window_->frameNumber());
+      return true;
+    };
+    play(
+        "0 mouse 1 1\n"
+        "2 until screen 2 within 20\n"
+        "3 mouse 2 2\n"
+        "5 mouse 3 3\n"
+        "5 screenshot x.png\n",
+        60, hooks);
+    EXPECT_EQ(recorder_.events, c.events) << c.screenFromFrame;
+    EXPECT_EQ(player_->succeeded(), c.succeeds) << c.screenFromFrame;
+    if (c.succeeds) {
+      // The last line runs three frames after the wait ended.
+      const std::uint64_t waitEnd = std::max<std::uint64_t>(2, c.screenFromFrame);
+      EXPECT_EQ(framesSeen, std::vector<std::uint64_t>{waitEnd + 3}) << c.screenFromFrame;
+      EXPECT_FALSE(window_->isQuitRequested());
+    } else {
+      EXPECT_TRUE(framesSeen.empty());
+      EXPECT_TRUE(window_->isQuitRequested());  // a wait that runs out ends the run
+    }
+  }
 }
 
 TEST_F(FrameLoopTest, ClockVerbJumpsTheVirtualClock) {

@@ -30,10 +30,12 @@ TEST(HeadlessScript, ParsesEveryVerb) {
       "8 clock -60\n"
       "9 screenshot shot.png\n"
       "10 dump state.json\n"
-      "11 quit\n");
+      "11 quit\n"
+      "12 until screen 2\n"
+      "13 until screen 8 within 40\n");
   ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(result));
   const auto& commands = std::get<std::vector<ScriptCommand>>(result);
-  ASSERT_EQ(commands.size(), 13u);
+  ASSERT_EQ(commands.size(), 15u);
 
   EXPECT_EQ(commands[0].verb, Verb::Mouse);
   EXPECT_EQ(commands[0].x, 10);
@@ -54,6 +56,11 @@ TEST(HeadlessScript, ParsesEveryVerb) {
   EXPECT_EQ(commands[11].verb, Verb::Dump);
   EXPECT_EQ(commands[12].verb, Verb::Quit);
   EXPECT_EQ(commands[12].frame, 11u);
+  EXPECT_EQ(commands[13].verb, Verb::Until);
+  EXPECT_EQ(commands[13].probe, "screen");
+  EXPECT_EQ(commands[13].value, 2);
+  EXPECT_EQ(commands[13].within, kDefaultWaitFrames);
+  EXPECT_EQ(commands[14].within, 40u);
 }
 
 TEST(HeadlessScript, OrdersByFrameKeepingFileOrderWithinAFrame) {
@@ -91,6 +98,12 @@ TEST(HeadlessScript, RejectsMalformedLinesNamingTheLine) {
       {"0 clock soon\n", 1, "clock"},
       {"0 screenshot\n", 1, "screenshot"},
       {"# fine\n0 quit now\n", 2, "now"},
+      {"0 until\n", 1, "watch"},
+      {"0 until weather 2\n", 1, "watch"},
+      {"0 until screen\n", 1, "value"},
+      {"0 until screen 2 within\n", 1, "within"},
+      {"0 until screen 2 within 0\n", 1, "within"},
+      {"0 until screen 2 soon\n", 1, "soon"},
   };
   for (const Case& c : cases) {
     const auto result = parse(c.text);
