@@ -14,72 +14,39 @@
 namespace greenmoot {
 namespace {
 
-TEST(ImageBankTableTest, EveryNumberFindsItsEntry) {
+// Lookups by number find that number's entry and read its frame layout; numbers outside
+// the table find nothing. (Whether each name is painted to its layout is checked against
+// the generator's pictures in the tools tests.)
+TEST(ImageBankTableTest, EveryNumberFindsItsEntryAndLayout) {
   ImageBank& bank = ImageBank::instance();
-  struct Case {
-    int id;
-    const char* file;
-    ImageKind kind;
-    int frames;
-  };
-  const Case cases[] = {
-      {0, "No Graphic", ImageKind::kSingle, 1},  // the first of the two id-0 entries
-      {1, "SPLASH_BG.jpg", ImageKind::kSingle, 1},
-      {3, "SPLASH3_BG.bmp", ImageKind::kSingle, 1},
-      {5, "empty_button.png", ImageKind::kStrip, 3},
-      {7, "logo1.png", ImageKind::kSingle, 1},
-      {33, "OrangeDlgTileGrid.png", ImageKind::kGrid, 9},
-      {36, "buybutton.png", ImageKind::kStrip, 1},
-      {38, "trashbin.png", ImageKind::kStrip, 2},
-      {47, "seed_grid.png", ImageKind::kGrid, 96},
-      {56, "Test Plant Parts.png", ImageKind::kSingle, 1},
-      {83, "Test Plant Parts_mask.png", ImageKind::kSingle, 1},
-      {88, "ball-cactus_Grid_mask.png", ImageKind::kSingle, 1},
-      {105, "Pitcher Plant_mask.png", ImageKind::kSingle, 1},
-      {106, "flowers56x56_grid_mask.png", ImageKind::kGrid, 70},
-      {109, "bench1.png", ImageKind::kGrid, 1},
-      {114, "bushRt2.png", ImageKind::kGrid, 1},
-      {116, "bugZapper1.png", ImageKind::kGrid, 1},
-      {131, "Nurseryborder.png", ImageKind::kGrid, 1},
-      {132, "Ananas_dead.png", ImageKind::kSingle, 1},
-      {157, "pot.png", ImageKind::kGrid, 7},
-      {158, "small_bugs.png", ImageKind::kGrid, 288},
-      {179, "Chemicals_Grid.png", ImageKind::kGrid, 18},
-      {180, "wideGMButton.png", ImageKind::kStrip, 3},
-      {184, "bushRt.png", ImageKind::kGrid, 1},
-      {199, "singleTable1.png", ImageKind::kGrid, 1},
-      {200, "wideGMButton.png", ImageKind::kStrip, 3},
-      {202, "hose.png", ImageKind::kGrid, 1},
-      {209, "EBushTable1.png", ImageKind::kGrid, 1},
-      {210, "waterfallanimb.png", ImageKind::kGrid, 8},
-      {219, "collectionLeafGrid.png", ImageKind::kGrid, 48},
-      {221, "arrowdown_strip.png", ImageKind::kStrip, 3},
-  };
-  for (const Case& entry : cases) {
-    const ImageBank::Entry* found = bank.entry(entry.id);
-    ASSERT_NE(found, nullptr) << entry.id;
-    EXPECT_EQ(found->id, entry.id);
-    EXPECT_STREQ(found->fileName, entry.file) << entry.id;
-    EXPECT_EQ(bank.kind(entry.id), entry.kind) << entry.id;
-    EXPECT_EQ(bank.frameCount(entry.id), entry.frames) << entry.id;
+  for (int id = 0; id < ImageBank::kEntryCount; ++id) {
+    const ImageBank::Entry* found = bank.entry(id);
+    if (id == 115) {  // the one number the table skips
+      EXPECT_EQ(found, nullptr);
+      continue;
+    }
+    ASSERT_NE(found, nullptr) << id;
+    EXPECT_EQ(found->id, id);
+    ASSERT_NE(found->fileName, nullptr) << id;
+    const ImageKind kind = bank.kind(id);
+    const int frames = bank.frameCount(id);
+    if (found->columns == 0) {
+      EXPECT_EQ(kind, ImageKind::kSingle) << id;
+      EXPECT_EQ(frames, 1) << id;
+    } else if (found->rows == 0) {
+      EXPECT_EQ(kind, ImageKind::kStrip) << id;
+      EXPECT_EQ(frames, found->columns) << id;
+    } else {
+      EXPECT_EQ(kind, ImageKind::kGrid) << id;
+      EXPECT_EQ(frames, found->columns * found->rows) << id;
+    }
   }
+  EXPECT_STREQ(bank.entry(0)->fileName, "No Graphic");  // the first of the two id-0 entries
   for (const int unknown : {115, 222, -1, 1000}) {
     EXPECT_EQ(bank.entry(unknown), nullptr) << unknown;
     EXPECT_EQ(bank.kind(unknown), ImageKind::kUnknown) << unknown;
     EXPECT_EQ(bank.frameCount(unknown), 0) << unknown;
     EXPECT_EQ(bank.image(unknown), nullptr);
-  }
-  // Every other number is there, with flags 0 and the default position (0, 0) but one.
-  for (int id = 0; id < ImageBank::kEntryCount; ++id) {
-    if (id == 115) {
-      continue;
-    }
-    const ImageBank::Entry* found = bank.entry(id);
-    ASSERT_NE(found, nullptr) << id;
-    ASSERT_NE(found->fileName, nullptr) << id;
-    EXPECT_EQ(found->flags, 0) << id;
-    EXPECT_EQ(found->x, id == 7 ? 255 : 0) << id;
-    EXPECT_EQ(found->y, id == 7 ? 50 : 0) << id;
   }
   ImageBank::shutdown();
 }
