@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -24,6 +23,7 @@
 #include "support/FakeAudio.h"
 #include "support/FakeWindowHost.h"
 #include "support/IsolatedFiles.h"
+#include "support/ScratchFolder.h"
 #include "ui/InputRouter.h"
 #include "ui/Screen.h"
 #include "ui/TextService.h"
@@ -49,10 +49,8 @@ class StartScreenTest : public ::testing::Test {
   void SetUp() override { start(kStartMillis); }
 
   void start(std::int64_t epochMillis) {
-    char pattern[] = "/tmp/greenmoot-start-XXXXXX";
-    root_ = mkdtemp(pattern);
     std::filesystem::create_directories(root_ / "images");
-    Paths::setAssetRootOverride(root_);
+    Paths::setAssetRootOverride(root_.path());
     clock_ = std::make_shared<VirtualClock>(epochMillis);
     GameState::useClock(clock_);
     GameState::instance();
@@ -76,7 +74,6 @@ class StartScreenTest : public ::testing::Test {
     InputRouter::shutdown();
     Logger::release();
     Paths::setAssetRootOverride(std::nullopt);
-    std::filesystem::remove_all(root_);
   }
 
   // A picture of one colour (0xRRGGBB) in the picture folder; the format is told by the
@@ -120,8 +117,8 @@ class StartScreenTest : public ::testing::Test {
   static Colour pixel(int x, int y) { return Graphics::instance()->readPixel(x, y); }
   static int currentScreen() { return GameState::instance().currentScreen(); }
 
-  std::filesystem::path root_;
-  IsolatedFiles files_;  // saves and the log
+  const ScratchFolder root_;  // the picture folder
+  IsolatedFiles files_;       // saves and the log
   std::shared_ptr<VirtualClock> clock_;
   FakeAudio audio_;
   std::unique_ptr<Font> font_;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/ImageFile.h"
 #include "platform/Paths.h"
 #include "support/FakeWindowHost.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
@@ -165,24 +165,21 @@ TEST(FontTest, MissingPictureFailsAndMeasuresNothing) {
 class FontFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/greenmoot-font-XXXXXX";
-    root_ = mkdtemp(pattern);
     std::filesystem::create_directories(root_ / "images");
-    Paths::setAssetRootOverride(root_);
-    Paths::setDataFolderOverride(root_);
+    Paths::setAssetRootOverride(root_.path());
+    Paths::setDataFolderOverride(root_.path());
   }
   void TearDown() override {
     Logger::release();
     Paths::setAssetRootOverride(std::nullopt);
     Paths::setDataFolderOverride(std::nullopt);
-    std::filesystem::remove_all(root_);
   }
   void writePicture(const std::string& name, int width, int height) {
     const std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0x80FFFFFFu);
     ASSERT_TRUE(writePngRgba(root_ / "images" / name, pixels.data(), width, height));
   }
 
-  std::filesystem::path root_;
+  const test::ScratchFolder root_;
 };
 
 TEST_F(FontFileTest, SmallFontLoadsItsPngAndFoldsToItsWidth) {

@@ -15,6 +15,7 @@
 #include "media/Picture.h"
 #include "media/Surface.h"
 #include "support/FakeWindowHost.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
@@ -401,10 +402,7 @@ TEST_F(CursorTest, DisabledCustomCursorLeavesTheSystemOne) {
 // --- Saving -----------------------------------------------------------------------------
 
 TEST_F(GraphicsTest, SavesTheFrameAsPngWithTheExtensionAdded) {
-  std::string name = "greenmoot-media-test-";
-  name += std::to_string(reinterpret_cast<std::uintptr_t>(this));
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::create_directories(dir);
+  const test::ScratchFolder dir;
   graphics_->fillRect(Rect{0, 0, 10, 10}, 1.0f, 0.0f, 0.0f, 1.0f);
 
   ASSERT_TRUE(graphics_->saveFrameAsPng(dir / "frame"));
@@ -414,8 +412,6 @@ TEST_F(GraphicsTest, SavesTheFrameAsPngWithTheExtensionAdded) {
   std::array<char, 8> signature{};
   file.read(signature.data(), signature.size());
   EXPECT_EQ(signature, (std::array<char, 8>{'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'}));
-  file.close();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "media/Logger.h"
 #include "platform/ImageFile.h"
 #include "platform/Paths.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot::test {
 
@@ -23,12 +23,9 @@ namespace greenmoot::test {
 class MediaFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/greenmoot-media-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr);
-    root_ = made;
+    ASSERT_FALSE(root_.path().empty());
     std::filesystem::create_directories(root_ / "images");
-    Paths::setAssetRootOverride(root_);
+    Paths::setAssetRootOverride(root_.path());
     Paths::setDataFolderOverride(root_ / "data");
     Logger::instance().setTimestamp(false);
   }
@@ -37,7 +34,6 @@ class MediaFolderTest : public ::testing::Test {
     Logger::release();
     Paths::setAssetRootOverride(std::nullopt);
     Paths::setDataFolderOverride(std::nullopt);
-    std::filesystem::remove_all(root_);
   }
 
   std::filesystem::path picturePath(const std::string& name) const {
@@ -67,7 +63,7 @@ class MediaFolderTest : public ::testing::Test {
     return lines;
   }
 
-  std::filesystem::path root_;
+  const ScratchFolder root_;
 };
 
 }  // namespace greenmoot::test

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "platform/NullAudio.h"
 #include "platform/Paths.h"
 #include "support/FakeAudio.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
@@ -428,12 +428,11 @@ TEST_F(SoundManagerTest, AManagerAskedForEarlyMovesToTheDeviceAndStaysTheSameObj
 }
 
 TEST_F(SoundManagerTest, WithoutADeviceFilesThatExistLoadAndTheRestAreSilent) {
-  char pattern[] = "/tmp/greenmoot-sound-XXXXXX";
-  const std::filesystem::path root = mkdtemp(pattern);
+  const test::ScratchFolder root;
   std::filesystem::create_directories(root / "sounds");
   std::ofstream(root / "sounds" / "coin.ogg") << "not really Ogg";
   std::ofstream(root / "sounds" / "SONG1.OGG") << "x";  // found whatever the letter case
-  Paths::setAssetRootOverride(root);
+  Paths::setAssetRootOverride(root.path());
 
   NullAudio silent;
   SoundManager& sound = SoundManager::create(silent);
@@ -451,7 +450,6 @@ TEST_F(SoundManagerTest, WithoutADeviceFilesThatExistLoadAndTheRestAreSilent) {
   SoundManager::instance().updateMusic(true, false);
   EXPECT_TRUE(SoundManager::exists());
   SoundManager::release();
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -7,22 +7,12 @@
 #include "platform/Latin1.h"
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/greenmoot-platform-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using test::ScratchFolder;
 
 TEST(Paths, FindsAssetsWhateverTheLetterCase) {
   ScratchFolder root;

@@ -7,6 +7,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ConfigFile.h"
 #include "platform/Paths.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
@@ -15,21 +16,16 @@ namespace fs = std::filesystem;
 
 class StateFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/greenmoot-files-XXXXXX";
-    root_ = mkdtemp(pattern);
-  }
   void TearDown() override {
     Paths::setDataFolderOverride(std::nullopt);
     Paths::setConfigFilesOverride(std::nullopt);
-    fs::remove_all(root_);
   }
   void write(const fs::path& path, const std::string& text) const {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
   }
 
-  fs::path root_;
+  const test::ScratchFolder root_;
 };
 
 TEST_F(StateFilesTest, SaveFilesAreNamedAfterTheGameAndTheSlot) {

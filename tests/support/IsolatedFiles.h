@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "platform/Paths.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot::test {
 
@@ -13,24 +13,20 @@ namespace greenmoot::test {
 class IsolatedFiles {
  public:
   IsolatedFiles() {
-    char pattern[] = "/tmp/greenmoot-files-XXXXXX";
-    folder_ = mkdtemp(pattern);
-    Paths::setDataFolderOverride(folder_);
+    Paths::setDataFolderOverride(folder_.path());
     Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
   }
   ~IsolatedFiles() {
     Paths::setDataFolderOverride(std::nullopt);
     Paths::setConfigFilesOverride(std::nullopt);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   IsolatedFiles(const IsolatedFiles&) = delete;
   IsolatedFiles& operator=(const IsolatedFiles&) = delete;
 
-  const std::filesystem::path& folder() const { return folder_; }
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
  private:
-  std::filesystem::path folder_;
+  ScratchFolder folder_;  // removed after the overrides are gone
 };
 
 }  // namespace greenmoot::test

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "platform/ImageFile.h"
 #include "platform/Paths.h"
 #include "support/FakeWindowHost.h"
+#include "support/ScratchFolder.h"
 #include "ui/TextService.h"
 
 namespace greenmoot {
@@ -192,21 +192,18 @@ TEST_F(TextServiceDrawingTest, EmptyTextsAndMissingGraphicsDrawNothing) {
 class TextServiceFontTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/greenmoot-text-XXXXXX";
-    root_ = mkdtemp(pattern);
     std::filesystem::create_directories(root_ / "images");
-    Paths::setAssetRootOverride(root_);
-    Paths::setDataFolderOverride(root_);
+    Paths::setAssetRootOverride(root_.path());
+    Paths::setDataFolderOverride(root_.path());
   }
   void TearDown() override {
     TextService::shutdown();
     Logger::release();
     Paths::setAssetRootOverride(std::nullopt);
     Paths::setDataFolderOverride(std::nullopt);
-    std::filesystem::remove_all(root_);
   }
 
-  std::filesystem::path root_;
+  const test::ScratchFolder root_;
 };
 
 TEST_F(TextServiceFontTest, CreateFontLoadsTheSmallFace) {

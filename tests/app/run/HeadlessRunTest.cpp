@@ -16,11 +16,11 @@ namespace {
 using test::pngSize;
 using test::readFile;
 using test::runGameBinary;
-using test::TempFolder;
+using test::ScratchFolder;
 using test::writeStartedGame;
 
 TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.write("play.txt", "0 dump " + (folder / "first.json").string() +
                                "\n"
                                "10 clock +600\n"
@@ -50,26 +50,28 @@ TEST(HeadlessRun, PlaysAScriptOnTheVirtualClock) {
 }
 
 TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
-  TempFolder folder;
+  ScratchFolder folder;
   constexpr std::uint32_t kStart = 1'800'000'000;
   writeStartedGame(folder / "data", kStart, 1234);
 
-  // Two clicks and two typed characters skip the four splash pictures.
-  folder.write("look.txt", "1 click 400 300\n3 key x\n5 click 400 300\n7 key x\n40 dump " +
-                               (folder / "live.json").string() + "\n");
-  ASSERT_EQ(runGameBinary("--headless --frames 50 --clock " + std::to_string(kStart) +
-                              " --script '" + (folder / "look.txt").string() + "' --data-dir '" +
+  // Two clicks and two typed characters skip the four splash pictures, and a started game
+  // goes straight to the greenhouse.
+  folder.write("look.txt",
+               "1 click 400 300\n3 key x\n5 click 400 300\n7 key x\n"
+               "8 until screen 1 within 300\n9 dump " +
+                   (folder / "live.json").string() + "\n10 quit\n");
+  ASSERT_EQ(runGameBinary("--headless --clock " + std::to_string(kStart) + " --script '" +
+                              (folder / "look.txt").string() + "' --data-dir '" +
                               (folder / "data").string() + "'",
                           folder / "errors.txt"),
             0)
       << readFile(folder / "errors.txt");
   const auto live = nlohmann::json::parse(readFile(folder / "live.json"));
-  EXPECT_EQ(live["screenId"], 1);  // a started game goes straight to the greenhouse
   EXPECT_EQ(live["player"]["playerName"], "Ada");
   EXPECT_EQ(live["player"]["money"], 1234);
   EXPECT_EQ(live["settings"]["currentSlot"], 1);
-  // The file's reference was adopted: two hours and forty frames have passed.
-  EXPECT_EQ(live["clockSeconds"], 7201);
+  // The file's reference was adopted: two hours and the frames so far have passed.
+  EXPECT_EQ(live["clockSeconds"], 7200 + live["frame"].get<int>() / 30);
 
   const std::string dumpCommand = "--dump-save '" + (folder / "data" / "Greenmoot1.vrk").string() +
                                   "' > '" + (folder / "saved.json").string() + "'";
@@ -85,7 +87,7 @@ TEST(HeadlessRun, LoadsAHandBuiltGameAndReportsIt) {
 }
 
 TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.write("bad.txt", "0 mouse 1 1\n# fine\n7 wiggle 3\n");
   EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "bad.txt").string() + "'",
                           folder / "errors.txt"),
@@ -105,13 +107,26 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
   EXPECT_NE(readFile(folder / "errors.txt").find("vrkg"), std::string::npos);
 }
 
-TEST(HeadlessRun, ThreeThousandFramesTakeUnderThreeSeconds) {
-  TempFolder folder;
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(runGameBinary("--headless --frames 3000 --data-dir '" + folder.path().string() + "'",
+TEST(HeadlessRun, AWaitForAScreenThatNeverComesEndsTheRunWithThree) {
+  ScratchFolder folder;
+  folder.write("wait.txt", "0 mouse 1 1\n5 until screen 4 within 30\n6 dump " +
+                               (folder / "never.json").string() + "\n");
+  EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "wait.txt").string() +
+                              "' --data-dir '" + (folder / "data").string() + "'",
                           folder / "errors.txt"),
-            0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+            3);
+  const std::string errors = readFile(folder / "errors.txt");
+  EXPECT_NE(errors.find("line 2"), std::string::npos) << errors;
+  EXPECT_FALSE(std::filesystem::exists(folder / "never.json"));
+}
+
+// How long this takes is measured by headless_run_bench, not here.
+TEST(HeadlessRun, ThreeThousandFramesEndNormally) {
+  ScratchFolder folder;
+  EXPECT_EQ(runGameBinary("--headless --frames 3000 --data-dir '" + folder.path().string() + "'",
+                          folder / "errors.txt"),
+            0)
+      << readFile(folder / "errors.txt");
 }
 
 bool lockIsHeld(const std::filesystem::path& lock) {
@@ -125,7 +140,7 @@ bool lockIsHeld(const std::filesystem::path& lock) {
 }
 
 TEST(HeadlessRun, ASecondCopyLeavesTheFirstRunning) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string data = (folder / "data").string();
   const pid_t first = fork();
   ASSERT_GE(first, 0);
@@ -139,11 +154,11 @@ TEST(HeadlessRun, ASecondCopyLeavesTheFirstRunning) {
   }
   ASSERT_TRUE(lockIsHeld(folder / "data" / "greenmoot.lock"));
 
-  const auto start = std::chrono::steady_clock::now();
+  // The second copy gives way rather than playing its hundred million frames; the generous
+  // limit only turns a hang into a failure (124).
   EXPECT_EQ(runGameBinary("--headless --frames 100000000 --data-dir '" + data + "'",
-                          folder / "errors.txt"),
+                          folder / "errors.txt", "timeout 300 "),
             0);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
   int status = 0;
   EXPECT_EQ(waitpid(first, &status, WNOHANG), 0) << "the first copy stopped";
 
@@ -157,7 +172,7 @@ TEST(HeadlessRun, ASecondCopyLeavesTheFirstRunning) {
 TEST(WindowedRun, OpensTheRealWindowUnderAVirtualDisplay) {
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
       << "xvfb-run is missing: run scripts/install-deps.sh";
-  TempFolder folder;
+  ScratchFolder folder;
   folder.write("shot.txt", "0 mouse 400 300\n20 screenshot " + (folder / "window.png").string() +
                                "\n21 quit\n");
   const int status =

@@ -15,19 +15,20 @@ namespace greenmoot {
 namespace {
 
 using nlohmann::json;
+using test::kStoryFadedIn;
 using test::readFile;
 using test::runGameBinary;
-using test::TempFolder;
+using test::ScratchFolder;
+using test::Script;
+namespace screen = test::screen;
 
 // Where things are on the display.
 namespace spot {
-constexpr const char* kSplash = "400 300";
 constexpr const char* kPlay = "480 350";
 constexpr const char* kStartOver = "260 272";
 constexpr const char* kOptions = "570 58";
 constexpr const char* kHelp = "250 425";
 constexpr const char* kChange = "670 494";
-constexpr const char* kNeutral = "400 100";  // over no control
 // The name dialog.
 constexpr const char* kNameOk = "311 387";
 constexpr const char* kNameCancel = "488 387";
@@ -54,40 +55,6 @@ constexpr const char* kMenu = "100 572";
 constexpr const char* kCredits = "680 572";
 }  // namespace spot
 
-// An input script, one command a line; dumps and screenshots go to the test's folder.
-class Script {
- public:
-  explicit Script(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-  Script& at(int frame, const std::string& command) {
-    text_ += std::to_string(frame) + " " + command + "\n";
-    return *this;
-  }
-  Script& click(int frame, const char* where) { return at(frame, std::string("click ") + where); }
-  Script& dump(int frame, const std::string& name) {
-    return at(frame, "dump " + (folder_ / (name + ".json")).string());
-  }
-  // With the pointer parked over no control a few frames before, so that pictures of the
-  // same screen are the same.
-  Script& screenshot(int frame, const std::string& name) {
-    at(frame - 3, std::string("mouse ") + spot::kNeutral);
-    return at(frame, "screenshot " + (folder_ / (name + ".png")).string());
-  }
-  // A click on each of the four splash pictures; the loading screen then runs from frame
-  // 5, and the main menu (or the greenhouse) is up well before frame 40.
-  Script& skipSplash() {
-    for (int frame = 1; frame <= 4; ++frame) {
-      click(frame, spot::kSplash);
-    }
-    return *this;
-  }
-  const std::string& text() const { return text_; }
-
- private:
-  std::filesystem::path folder_;
-  std::string text_;
-};
-
 constexpr std::int64_t kFirstDay = 1'767'225'600;
 constexpr std::int64_t kNextDay = kFirstDay + 86'400;
 
@@ -97,16 +64,15 @@ class Installation {
   std::filesystem::path data() const { return folder_ / "data"; }
   Script script() const { return Script(folder_.path()); }
 
-  void play(const Script& script, std::int64_t clock = kFirstDay, int frames = 0) {
+  void play(const Script& script, std::int64_t clock = kFirstDay) {
     ++runs_;
     const std::string name = "run" + std::to_string(runs_) + ".txt";
     folder_.write(name, script.text());
-    const std::string frameLimit = frames > 0 ? " --frames " + std::to_string(frames) : "";
-    ASSERT_EQ(runGameBinary("--headless --seed 7 --clock " + std::to_string(clock) + frameLimit +
-                                " --script '" + (folder_ / name).string() + "' --data-dir '" +
-                                data().string() + "'",
-                            folder_ / "errors.txt"),
-              0)
+    ASSERT_EQ(
+        runGameBinary("--headless --seed 7 --clock " + std::to_string(clock) + " --script '" +
+                          (folder_ / name).string() + "' --data-dir '" + data().string() + "'",
+                      folder_ / "errors.txt"),
+        0)
         << readFile(folder_ / "errors.txt");
   }
 
@@ -131,17 +97,25 @@ class Installation {
   // story, told through with "Yes" (the game starts) or left on its first page.
   void startFirstGame(bool finishStory) {
     Script first = script();
-    first.skipSplash().click(42, spot::kPlay).at(60, "text Ada").click(65, spot::kNameOk);
+    first.skipSplash(screen::kMenu)
+        .click(7, spot::kPlay)
+        .at(25, "text Ada")
+        .click(30, spot::kNameOk)
+        .until(31, screen::kStoryPage);
     if (finishStory) {
-      first.click(75, spot::kStoryPage).click(240, spot::kStoryYes).at(310, "quit");
+      first.click(35, spot::kStoryPage)
+          .until(36, screen::kStoryQuestion)
+          .click(36 + kStoryFadedIn, spot::kStoryYes)
+          .until(37 + kStoryFadedIn, screen::kGreenhouse)
+          .at(40 + kStoryFadedIn, "quit");
     } else {
-      first.at(80, "quit");
+      first.at(35, "quit");
     }
     play(first);
   }
 
  private:
-  TempFolder folder_;
+  ScratchFolder folder_;
   int runs_ = 0;
 };
 
@@ -164,12 +138,15 @@ std::vector<int> range(int first, int last) {
 }
 
 TEST(NewcomerRun, LoadingWritesTheSettingsOfAFreshInstallation) {
-  // Quitting before the fourth loading step saves nothing at the end, so a settings file
-  // after the step that scans the slots was written by loading itself.
-  for (const auto& [frames, written] : {std::pair{6, false}, std::pair{7, true}}) {
+  // Quitting before loading has scanned the slots saves nothing at the end, so a settings
+  // file after loading's second frame was written by loading itself.
+  for (const auto& [frames, written] : {std::pair{1, false}, std::pair{2, true}}) {
     Installation game;
-    game.play(game.script().skipSplash().dump(frames - 1, "last"), kFirstDay, frames);
-    EXPECT_EQ(game.dump("last")["screenId"], 8) << frames;
+    game.play(game.script()
+                  .skipSplash(screen::kLoading)
+                  .dump(5 + frames - 1, "last")
+                  .at(5 + frames, "quit"));
+    EXPECT_EQ(game.dump("last")["screenId"], screen::kLoading) << frames;
     ASSERT_EQ(std::filesystem::exists(game.saveFile(0)), written) << frames;
     EXPECT_FALSE(std::filesystem::exists(game.saveFile(1)));
     if (written) {
@@ -185,33 +162,36 @@ TEST(NewcomerRun, LoadingWritesTheSettingsOfAFreshInstallation) {
 TEST(NewcomerRun, PlaysThroughTheNameAndTheStoryIntoANewGame) {
   Installation game;
   game.play(game.script()
-                .skipSplash()
-                .dump(40, "menu")
-                .click(42, spot::kPlay)
-                .dump(58, "asking")
-                .at(60, "text Ada")
-                .click(65, spot::kNameOk)
-                .dump(70, "story1")
-                .click(75, spot::kStoryPage)  // during the fade-in: it fades out right after
-                .dump(200, "story2")
-                .click(240, spot::kStoryYes)
-                .dump(300, "playing")
-                .at(310, "quit"));
+                .skipSplash(screen::kMenu)
+                .dump(6, "menu")
+                .click(7, spot::kPlay)
+                .dump(23, "asking")
+                .at(25, "text Ada")
+                .click(30, spot::kNameOk)
+                .until(31, screen::kStoryPage)
+                .dump(32, "story1")
+                .click(35, spot::kStoryPage)  // during the fade-in: it fades out right after
+                .until(36, screen::kStoryQuestion)
+                .dump(37, "story2")
+                .click(36 + kStoryFadedIn, spot::kStoryYes)
+                .until(37 + kStoryFadedIn, screen::kGreenhouse)
+                .dump(38 + kStoryFadedIn, "playing")
+                .at(40 + kStoryFadedIn, "quit"));
 
   const json menu = game.dump("menu");
-  EXPECT_EQ(menu["screenId"], 2);
+  EXPECT_EQ(menu["screenId"], screen::kMenu);
   EXPECT_EQ(menu["settings"]["currentSlot"], 0);  // no player, so no name on the plate
   EXPECT_EQ(menu["player"]["playerName"], "");
-  EXPECT_EQ(game.dump("asking")["screenId"], 2);  // the name dialog over the menu
+  EXPECT_EQ(game.dump("asking")["screenId"], screen::kMenu);  // the name dialog over the menu
 
   const json story1 = game.dump("story1");
-  EXPECT_EQ(story1["screenId"], 6);
+  EXPECT_EQ(story1["screenId"], screen::kStoryPage);
   EXPECT_EQ(story1["player"]["playerName"], "Ada");
   EXPECT_EQ(story1["player"]["gameStartTime"], 0);
-  EXPECT_EQ(game.dump("story2")["screenId"], 7);
+  EXPECT_EQ(game.dump("story2")["screenId"], screen::kStoryQuestion);
 
   const json playing = game.dump("playing");
-  EXPECT_EQ(playing["screenId"], 1);
+  EXPECT_EQ(playing["screenId"], screen::kGreenhouse);
   EXPECT_NE(playing["player"]["gameStartTime"], 0);
 
   // What the next run will find.
@@ -219,7 +199,10 @@ TEST(NewcomerRun, PlaysThroughTheNameAndTheStoryIntoANewGame) {
   EXPECT_EQ(saved["playerName"], "Ada");
   EXPECT_EQ(saved["gameStartTime"], playing["player"]["gameStartTime"]);
   EXPECT_EQ(saved["gameSpeed"], 2);
-  EXPECT_EQ(saved["tutorialPending"], json(range(162, 208)));  // the whole tutorial is ahead
+  // The whole tutorial is ahead but its welcome, which the greenhouse shows on arrival.
+  std::vector<int> ahead = range(162, 208);
+  std::erase(ahead, 195);
+  EXPECT_EQ(saved["tutorialPending"], json(ahead));
   EXPECT_EQ(saved["formatVersion"], 10101);
   const json settings = game.save(0)["settings"];
   EXPECT_EQ(settings["currentSlot"], 1);
@@ -232,20 +215,22 @@ TEST(NewcomerRun, TheNextRunGoesStraightPastTheMenuIntoTheGame) {
   game.startFirstGame(true);
   const std::int32_t started = game.save(1)["player"]["gameStartTime"];
 
+  // A look at every frame from loading on, and then a wait for the greenhouse.
   Script next = game.script();
-  next.skipSplash();
+  for (int frame = 1; frame <= 4; ++frame) {
+    next.click(frame, "400 300");
+  }
   for (int frame = 5; frame <= 45; ++frame) {
     next.dump(frame, "at" + std::to_string(frame));
   }
-  game.play(next.at(50, "quit"), kNextDay);
+  game.play(next.until(46, screen::kGreenhouse).dump(47, "greenhouse").at(48, "quit"), kNextDay);
 
   for (int frame = 5; frame <= 45; ++frame) {
-    EXPECT_NE(game.dump("at" + std::to_string(frame))["screenId"], 2) << frame;
+    EXPECT_NE(game.dump("at" + std::to_string(frame))["screenId"], screen::kMenu) << frame;
   }
-  const json last = game.dump("at45");
-  EXPECT_EQ(last["screenId"], 1);
-  EXPECT_EQ(last["player"]["playerName"], "Ada");
-  EXPECT_EQ(last["player"]["gameStartTime"], started);
+  const json greenhouse = game.dump("greenhouse");
+  EXPECT_EQ(greenhouse["player"]["playerName"], "Ada");
+  EXPECT_EQ(greenhouse["player"]["gameStartTime"], started);
 }
 
 TEST(NewcomerRun, StartOverAsksFirstAndThenRestartsTheStory) {
@@ -254,26 +239,24 @@ TEST(NewcomerRun, StartOverAsksFirstAndThenRestartsTheStory) {
   patchSave(game.saveFile(1), kMoneyOffset, 12'345);
 
   game.play(game.script()
-                .skipSplash()
-                .dump(40, "menu")
-                .click(42, spot::kStartOver)
-                .click(61, spot::kQuestionCancel)
-                .dump(80, "refused")
-                .click(82, spot::kStartOver)
-                .click(100, spot::kQuestionOk)
-                .dump(115, "restarted")
-                .at(120, "quit"),
+                .skipSplash(screen::kMenu)  // the game had not started yet
+                .dump(6, "menu")
+                .click(7, spot::kStartOver)
+                .click(26, spot::kQuestionCancel)
+                .dump(45, "refused")
+                .click(47, spot::kStartOver)
+                .click(65, spot::kQuestionOk)
+                .until(66, screen::kStoryPage)  // a restarted game begins with the story
+                .dump(67, "restarted")
+                .at(70, "quit"),
             kNextDay);
 
-  const json menu = game.dump("menu");
-  EXPECT_EQ(menu["screenId"], 2);  // the game had not started yet
-  EXPECT_EQ(menu["player"]["money"], 12'345);
+  EXPECT_EQ(game.dump("menu")["player"]["money"], 12'345);
   const json refused = game.dump("refused");
-  EXPECT_EQ(refused["screenId"], 2);
+  EXPECT_EQ(refused["screenId"], screen::kMenu);
   EXPECT_EQ(refused["player"]["money"], 12'345);
 
   const json restarted = game.dump("restarted");
-  EXPECT_EQ(restarted["screenId"], 6);  // a restarted game begins with the story
   EXPECT_EQ(restarted["player"]["money"], 250);
   EXPECT_EQ(restarted["player"]["playerName"], "Ada");
   EXPECT_EQ(restarted["settings"]["currentSlot"], 1);
@@ -286,20 +269,20 @@ TEST(NewcomerRun, DeletingTheOnlyPlayerLeavesNoPlayer) {
   ASSERT_TRUE(std::filesystem::exists(game.saveFile(1)));
 
   game.play(game.script()
-                .skipSplash()
-                .click(42, spot::kChange)
-                .click(60, spot::kDeleteFirst)
-                .click(80, spot::kQuestionCancel)
-                .dump(95, "kept")
-                .click(96, spot::kDeleteFirst)
-                .click(115, spot::kQuestionOk)
-                .dump(130, "deleted")
+                .skipSplash(screen::kMenu)
+                .click(7, spot::kChange)
+                .click(25, spot::kDeleteFirst)
+                .click(45, spot::kQuestionCancel)
+                .dump(60, "kept")
+                .click(61, spot::kDeleteFirst)
+                .click(80, spot::kQuestionOk)
+                .dump(95, "deleted")
                 // Closing the list goes on as Play: with no player that asks for a name.
-                .click(132, spot::kPlayersOk)
-                .dump(160, "asking")
-                .click(162, spot::kNameCancel)
-                .dump(185, "menu")
-                .at(190, "quit"),
+                .click(97, spot::kPlayersOk)
+                .dump(125, "asking")
+                .click(127, spot::kNameCancel)
+                .dump(150, "menu")
+                .at(155, "quit"),
             kNextDay);
 
   const json kept = game.dump("kept");
@@ -307,15 +290,15 @@ TEST(NewcomerRun, DeletingTheOnlyPlayerLeavesNoPlayer) {
   EXPECT_EQ(kept["settings"]["slotUsed"][0], 1);
 
   const json deleted = game.dump("deleted");
-  EXPECT_EQ(deleted["screenId"], 2);
+  EXPECT_EQ(deleted["screenId"], screen::kMenu);
   EXPECT_EQ(deleted["settings"]["currentSlot"], 0);
   EXPECT_EQ(deleted["settings"]["slotUsed"], json::array({0, 0, 0, 0, 0}));
   EXPECT_EQ(deleted["settings"]["slotNames"][0], "New Player");
   EXPECT_EQ(deleted["player"]["playerName"], "");
 
-  EXPECT_EQ(game.dump("asking")["screenId"], 2);
+  EXPECT_EQ(game.dump("asking")["screenId"], screen::kMenu);
   const json menu = game.dump("menu");
-  EXPECT_EQ(menu["screenId"], 2);
+  EXPECT_EQ(menu["screenId"], screen::kMenu);
   EXPECT_EQ(menu["settings"]["currentSlot"], 0);
   EXPECT_EQ(menu["settings"]["noPlayer"], 1);
 
@@ -323,9 +306,8 @@ TEST(NewcomerRun, DeletingTheOnlyPlayerLeavesNoPlayer) {
   EXPECT_EQ(game.save(0)["settings"]["slotUsed"], json::array({0, 0, 0, 0, 0}));
 
   // The player stays gone at the next start.
-  game.play(game.script().skipSplash().dump(40, "next").at(45, "quit"), kNextDay);
+  game.play(game.script().skipSplash(screen::kMenu).dump(6, "next").at(7, "quit"), kNextDay);
   const json next = game.dump("next");
-  EXPECT_EQ(next["screenId"], 2);
   EXPECT_EQ(next["settings"]["currentSlot"], 0);
   EXPECT_EQ(next["settings"]["slotUsed"], json::array({0, 0, 0, 0, 0}));
 }
@@ -338,25 +320,24 @@ TEST(NewcomerRun, OptionsChangesSurviveARestart) {
   ASSERT_EQ(before["gameSpeed"], 10);
 
   game.play(game.script()
-                .skipSplash()
-                .click(42, spot::kOptions)
-                .click(60, spot::kHard)
-                .click(62, spot::kSlow)
-                .click(64, spot::kTrack3)
-                .click(66, spot::kFullScreenOn)
-                .at(68, std::string("press ") + spot::kSoundKnob)
-                .at(69, "mouse 500 122")
-                .at(70, "mouse 700 122")
-                .at(71, "release 700 122")
-                .click(75, spot::kDone)
-                .dump(90, "closed")
-                .at(95, "quit"),
+                .skipSplash(screen::kMenu)
+                .click(7, spot::kOptions)
+                .click(25, spot::kHard)
+                .click(27, spot::kSlow)
+                .click(29, spot::kTrack3)
+                .click(31, spot::kFullScreenOn)
+                .at(33, std::string("press ") + spot::kSoundKnob)
+                .at(34, "mouse 500 122")
+                .at(35, "mouse 700 122")
+                .at(36, "release 700 122")
+                .click(40, spot::kDone)
+                .dump(55, "closed")
+                .at(60, "quit"),
             kNextDay);
-  EXPECT_EQ(game.dump("closed")["screenId"], 2);
+  EXPECT_EQ(game.dump("closed")["screenId"], screen::kMenu);
 
-  game.play(game.script().skipSplash().dump(40, "again").at(45, "quit"), kNextDay + 60);
+  game.play(game.script().skipSplash(screen::kMenu).dump(6, "again").at(7, "quit"), kNextDay + 60);
   const json again = game.dump("again");
-  EXPECT_EQ(again["screenId"], 2);
   const json& player = again["player"];
   EXPECT_EQ(player["difficulty"], 2);
   EXPECT_EQ(player["gameSpeed"], 15);
@@ -370,38 +351,38 @@ TEST(NewcomerRun, OptionsChangesSurviveARestart) {
 TEST(NewcomerRun, HelpPagesTurnWithTheArrowsAndTheCreditsLeadBack) {
   Installation game;
   Script help = game.script();
-  help.skipSplash()
-      .click(42, spot::kHelp)
-      .dump(50, "help")
-      .screenshot(55, "page0")
-      .click(56, spot::kRightArrow)
-      .screenshot(65, "page1")
-      .click(66, spot::kRightArrow)
-      .screenshot(75, "page2")
-      .click(76, spot::kLeftArrow)
-      .screenshot(85, "page1again")
-      .click(86, spot::kCredits)
-      .screenshot(95, "credits")
-      .click(96, spot::kRightArrow)  // gone on the credits page
-      .screenshot(105, "creditsagain")
-      .click(106, spot::kLeftArrow)
-      .screenshot(115, "backfromcredits");
-  for (int frame = 116; frame < 128; frame += 2) {
+  help.skipSplash(screen::kMenu)
+      .click(7, spot::kHelp)
+      .until(8, screen::kHelp)
+      .screenshot(15, "page0")
+      .click(16, spot::kRightArrow)
+      .screenshot(25, "page1")
+      .click(26, spot::kRightArrow)
+      .screenshot(35, "page2")
+      .click(36, spot::kLeftArrow)
+      .screenshot(45, "page1again")
+      .click(46, spot::kCredits)
+      .screenshot(55, "credits")
+      .click(56, spot::kRightArrow)  // gone on the credits page
+      .screenshot(65, "creditsagain")
+      .click(66, spot::kLeftArrow)
+      .screenshot(75, "backfromcredits");
+  for (int frame = 76; frame < 88; frame += 2) {
     help.click(frame, spot::kRightArrow);
   }
-  help.screenshot(135, "last")
-      .click(136, spot::kRightArrow)
-      .screenshot(145, "lastagain")
-      .click(146, spot::kMenu)
-      .dump(155, "menu")
-      .click(156, spot::kHelp)
-      .screenshot(165, "reopened")
-      .at(166, "key Escape")
-      .dump(175, "escaped")
-      .at(180, "quit");
+  help.screenshot(95, "last")
+      .click(96, spot::kRightArrow)
+      .screenshot(105, "lastagain")
+      .click(106, spot::kMenu)
+      .until(107, screen::kMenu)
+      .click(108, spot::kHelp)
+      .until(109, screen::kHelp)
+      .screenshot(115, "reopened")
+      .at(116, "key Escape")
+      .dump(125, "escaped")
+      .at(130, "quit");
   game.play(help);
 
-  EXPECT_EQ(game.dump("help")["screenId"], 9);
   const std::string page0 = game.picture("page0");
   const std::string page1 = game.picture("page1");
   const std::string page2 = game.picture("page2");
@@ -416,9 +397,8 @@ TEST(NewcomerRun, HelpPagesTurnWithTheArrowsAndTheCreditsLeadBack) {
   EXPECT_EQ(game.picture("backfromcredits"), page1);
   EXPECT_NE(last, page2);
   EXPECT_EQ(game.picture("lastagain"), last);  // no page after the sixth
-  EXPECT_EQ(game.dump("menu")["screenId"], 2);
-  EXPECT_EQ(game.picture("reopened"), last);  // the page last seen
-  EXPECT_EQ(game.dump("escaped")["screenId"], 2);
+  EXPECT_EQ(game.picture("reopened"), last);   // the page last seen
+  EXPECT_EQ(game.dump("escaped")["screenId"], screen::kMenu);
 }
 
 }  // namespace

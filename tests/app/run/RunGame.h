@@ -6,7 +6,10 @@
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
+#include <utility>
 #include <vector>
+
+#include "support/ScratchFolder.h"
 
 namespace greenmoot::test {
 
@@ -80,25 +83,58 @@ inline void writeStartedGame(const std::filesystem::path& dataFolder, std::uint3
   writeSaveFile(dataFolder / "Greenmoot1.vrk", start - 7200, player);
 }
 
-// A fresh folder under the system temp folder, removed with the object.
-class TempFolder {
+// Screen ids as `until screen` waits for them and dumps report them.
+namespace screen {
+constexpr int kGreenhouse = 1;
+constexpr int kMenu = 2;
+constexpr int kSplash = 3;
+constexpr int kStoryPage = 6;
+constexpr int kStoryQuestion = 7;
+constexpr int kLoading = 8;
+constexpr int kHelp = 9;
+}  // namespace screen
+
+// Frames after a story page appears by which it has faded in and takes its answers.
+constexpr int kStoryFadedIn = 60;
+
+// An input script, one command a line; dumps and screenshots go to `folder`. Lines after
+// an `until` run as many frames later as the wait lasted, so their frame numbers count
+// from the screen having appeared, not from the start.
+class Script {
  public:
-  TempFolder() {
-    char pattern[] = "/tmp/greenmoot-test-XXXXXX";
-    path_ = mkdtemp(pattern);
+  explicit Script(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  Script& at(int frame, const std::string& command) {
+    text_ += std::to_string(frame) + " " + command + "\n";
+    return *this;
   }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+  Script& click(int frame, const std::string& where) { return at(frame, "click " + where); }
+  Script& dump(int frame, const std::string& name) {
+    return at(frame, "dump " + (folder_ / (name + ".json")).string());
   }
-  const std::filesystem::path& path() const { return path_; }
-  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path_ / name) << text;
+  // With the pointer parked over no control a few frames before, so that pictures of the
+  // same screen are the same.
+  Script& screenshot(int frame, const std::string& name) {
+    at(frame - 3, "mouse 400 100");
+    return at(frame, "screenshot " + (folder_ / (name + ".png")).string());
   }
+  // Holds the script at `frame` until screen `id` is up; the run fails after `within` frames.
+  Script& until(int frame, int id, int within = 300) {
+    return at(frame, "until screen " + std::to_string(id) + " within " + std::to_string(within));
+  }
+  // A click on each of the four splash pictures, then from frame 5 a wait for `next`, the
+  // screen loading leads to: the first line after this one can be at frame 6.
+  Script& skipSplash(int next) {
+    for (int frame = 1; frame <= 4; ++frame) {
+      click(frame, "400 300");
+    }
+    return until(5, next);
+  }
+  const std::string& text() const { return text_; }
 
  private:
-  std::filesystem::path path_;
+  std::filesystem::path folder_;
+  std::string text_;
 };
 
 }  // namespace greenmoot::test

@@ -9,60 +9,66 @@
 namespace greenmoot {
 namespace {
 
+using test::kStoryFadedIn;
 using test::readFile;
 using test::runGameBinary;
-using test::TempFolder;
+using test::ScratchFolder;
+using test::Script;
+namespace screen = test::screen;
 
-nlohmann::json dumpAt(const TempFolder& folder, int frame) {
-  return nlohmann::json::parse(readFile(folder / ("at" + std::to_string(frame) + ".json")));
+nlohmann::json dumped(const ScratchFolder& folder, const std::string& name) {
+  return nlohmann::json::parse(readFile(folder / (name + ".json")));
 }
 
 // A fresh installation played from the main menu: a look at the help (which opens again on
 // the page last seen), then a new player through both story pages, answering "Yes".
 TEST(StoryRun, HelpThenANewPlayerThroughTheStoryIntoTheGreenhouse) {
-  TempFolder folder;
-  std::string script =
-      "1 click 400 300\n3 click 400 300\n5 click 400 300\n7 click 400 300\n"  // splash
-      "50 click 259 429\n"                                                    // Help
-      "60 click 458 566\n"                                                    // right arrow
-      "80 mouse 10 10\n85 screenshot " +
-      (folder / "help-first.png").string() +
-      "\n"
-      "90 key Escape\n"
-      "110 click 259 429\n"
-      "120 mouse 10 10\n125 screenshot " +
-      (folder / "help-again.png").string() +
-      "\n"
-      "130 key Escape\n"
-      "150 click 493 352\n"  // Play: no player yet, so the name dialog first
-      "170 text Ada\n175 key Return\n"
-      "260 click 400 300\n"   // the first page, fully in by now
-      "380 click 292 577\n";  // "Yes"
-  for (int frame : {55, 100, 190, 320, 379, 382, 440}) {
-    script += std::to_string(frame) + " dump " +
-              (folder / ("at" + std::to_string(frame) + ".json")).string() + "\n";
-  }
-  folder.write("play.txt", script);
-  ASSERT_EQ(runGameBinary("--headless --frames 450 --clock 1767225600 --script '" +
+  ScratchFolder folder;
+  constexpr int kStory = 66;                          // the name is given
+  constexpr int kAsked = kStory + kStoryFadedIn + 1;  // the first page is done with
+  Script script(folder.path());
+  script.skipSplash(screen::kMenu)
+      .click(7, "259 429")  // Help
+      .until(8, screen::kHelp)
+      .click(10, "458 566")  // right arrow
+      .screenshot(20, "help-first")
+      .at(21, "key Escape")
+      .until(22, screen::kMenu)
+      .click(25, "259 429")
+      .until(26, screen::kHelp)
+      .screenshot(35, "help-again")
+      .at(36, "key Escape")
+      .until(37, screen::kMenu)
+      .click(40, "493 352")  // Play: no player yet, so the name dialog first
+      .at(60, "text Ada")
+      .at(65, "key Return")
+      .until(kStory, screen::kStoryPage)
+      .click(kStory + kStoryFadedIn, "400 300")  // the first page, fully in by now
+      .until(kAsked, screen::kStoryQuestion)
+      .dump(kAsked + kStoryFadedIn - 1, "before")
+      .click(kAsked + kStoryFadedIn, "292 577")  // "Yes"
+      .dump(kAsked + kStoryFadedIn + 2, "answered")
+      .until(kAsked + kStoryFadedIn + 3, screen::kGreenhouse)
+      .dump(kAsked + kStoryFadedIn + 4, "greenhouse")
+      .at(kAsked + kStoryFadedIn + 5, "quit");
+  folder.write("play.txt", script.text());
+  // A fixed seed, so the starter plants' head start plays out the same every time.
+  ASSERT_EQ(runGameBinary("--headless --seed 7 --clock 1767225600 --script '" +
                               (folder / "play.txt").string() + "' --data-dir '" +
                               (folder / "data").string() + "'",
                           folder / "errors.txt"),
             0)
       << readFile(folder / "errors.txt");
 
-  EXPECT_EQ(dumpAt(folder, 55)["screenId"], 9);
-  EXPECT_EQ(dumpAt(folder, 100)["screenId"], 2);
   EXPECT_EQ(readFile(folder / "help-first.png"), readFile(folder / "help-again.png"));
 
-  EXPECT_EQ(dumpAt(folder, 190)["screenId"], 6);
-  EXPECT_EQ(dumpAt(folder, 320)["screenId"], 7);
-  const auto before = dumpAt(folder, 379);
-  EXPECT_EQ(before["screenId"], 7);
+  const auto before = dumped(folder, "before");
+  EXPECT_EQ(before["screenId"], screen::kStoryQuestion);
   EXPECT_EQ(before["player"]["gameStartTime"], 0);
   EXPECT_EQ(before["player"]["gameSpeed"], 10);
 
-  const auto answered = dumpAt(folder, 382);
-  EXPECT_EQ(answered["screenId"], 7);  // fading out
+  const auto answered = dumped(folder, "answered");
+  EXPECT_EQ(answered["screenId"], screen::kStoryQuestion);  // fading out
   EXPECT_EQ(answered["player"]["gameSpeed"], 2);
   EXPECT_GT(answered["player"]["gameStartTime"].get<int>(), 0);
   EXPECT_LE(answered["player"]["gameStartTime"].get<int>(), answered["clockSeconds"].get<int>());
@@ -72,8 +78,7 @@ TEST(StoryRun, HelpThenANewPlayerThroughTheStoryIntoTheGreenhouse) {
   }
   EXPECT_EQ(answered["player"]["tutorialPending"].get<std::vector<int>>(), tutorial);
 
-  const auto greenhouse = dumpAt(folder, 440);
-  EXPECT_EQ(greenhouse["screenId"], 1);
+  const auto greenhouse = dumped(folder, "greenhouse");
   const auto& pots = greenhouse["player"]["pots"];
   for (std::size_t pot = 0; pot < pots.size(); ++pot) {
     EXPECT_EQ(pots[pot]["planted"], pot < 4 ? 1 : 0) << pot;

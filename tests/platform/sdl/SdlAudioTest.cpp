@@ -11,22 +11,12 @@
 
 #include "platform/NullAudio.h"
 #include "platform/SdlAudio.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot {
 namespace {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    char pattern[] = "/tmp/greenmoot-audio-XXXXXX";
-    path_ = mkdtemp(pattern);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path_); }
-  std::filesystem::path operator/(const char* name) const { return path_ / name; }
-
- private:
-  std::filesystem::path path_;
-};
+using test::ScratchFolder;
 
 void putLe(std::ofstream& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) {
