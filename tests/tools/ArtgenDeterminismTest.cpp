@@ -14,10 +14,10 @@
 namespace greenmoot::test {
 namespace {
 
-// Pictures of different kinds: text, tiles, a strip, a grid, JPEG, BMP and PNG backgrounds.
+// Pictures of different kinds: text, tiles, a strip, grids, JPEG, BMP and PNG backgrounds.
 constexpr const char* kSample[] = {"GMfontsmall.png",    "GreenDlgTileGrid.png", "wideGMButton.png",
                                    "Chemicals_Grid.png", "Menu_BG.jpg",          "SPLASH3_BG.bmp",
-                                   "main_bg.png",        "duststrip.png"};
+                                   "main_bg.png",        "duststrip.png",        "small_bugs.png"};
 
 std::map<std::string, std::string> filesIn(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;

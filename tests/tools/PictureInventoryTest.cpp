@@ -130,6 +130,10 @@ constexpr Expected kInventory[] = {
     grid("Chemicals_Grid.png", 2, 9, 70),
     grid("Ornaments_Grid.png", 5, 3),
     grid("peep_shadow1.png", 1, 1),
+    // The bugs: 48 kinds of six frames, two kinds to a row of 35 x 35 cells, and the
+    // shadow under the walking ones.
+    grid("small_bugs.png", 12, 24, 35),
+    grid("shadowsmall.png", 1, 1, 35),
     // Pots, soil, seeds, the price tag and the unknown parent.
     {"pot.png", Cut::Grid, 1, 7, 56, 420},
     grid("soil.png", 2, 6),
@@ -199,9 +203,9 @@ constexpr FrameBounds kBounds[] = {
 // Pictures of the plants, bugs, visitors and nursery, painted with those parts of the game.
 std::set<std::string> laterPictures() {
   std::set<std::string> names = {
-      // Bugs and the collection.
-      "small_bugs.png", "collectionLeafGrid.png", "spiderweb.png", "collection_jars.png",
-      "shadowsmall.png", "collections_bg.jpg", "collection_jar_leaves.png",
+      // The collection.
+      "collectionLeafGrid.png", "spiderweb.png", "collection_jars.png", "collections_bg.jpg",
+      "collection_jar_leaves.png",
       // Visitors.
       "male_bodies00.png", "male_bodies10.png", "female_bodies00.png", "female_bodies10.png",
       "male_heads.png", "female_heads.png", "male_heads_old.png", "female_heads_old.png",
