@@ -35,7 +35,8 @@ class EffectPoolTest : public ::testing::Test {
     files_ = std::make_unique<IsolatedFiles>();
     std::filesystem::create_directories(files_->folder() / "images");
     Paths::setAssetRootOverride(files_->folder());
-    GameState::useClock(std::make_shared<VirtualClock>(1'700'000'000'000));
+    clock_ = std::make_shared<VirtualClock>(1'700'000'000'000);
+    GameState::useClock(clock_);
     graphics_ = &Graphics::create(std::make_unique<FakeWindowHost>(), 800, 600, true);
     std::ranges::fill(graphics_->backBuffer().pixels, kBlack);
     std::srand(7);
@@ -88,6 +89,7 @@ class EffectPoolTest : public ::testing::Test {
 
   static constexpr std::uint32_t kBlack = 0xFF000000u;
   std::unique_ptr<IsolatedFiles> files_;
+  std::shared_ptr<VirtualClock> clock_;  // the game clock; a frame wait moves it 1/30 s
   Graphics* graphics_ = nullptr;
 };
 
