@@ -43,6 +43,8 @@ class AppFramework : public WindowHost {
   void beginFrames() override;
   bool isQuitRequested() const override { return quit_; }
   bool isFrameLate() const override { return (frameStatus_ & 1u) != 0; }
+  // The display waits for the screen's refresh: vsync was asked for and is there.
+  bool usesVsync() const override { return vsyncAvailable_; }
   bool isFullScreen() const override { return (config_.displayFlags & DISPLAY_FULLSCREEN) != 0; }
   bool switchDisplayMode(bool fullScreen) override;
   std::optional<PixelPoint> cursorPosition() const override;

@@ -19,7 +19,9 @@ constexpr int kMargin = 20;  // around the message and under the buttons
 }  // namespace
 
 ConfirmDialog::ConfirmDialog(int textId, bool green, bool withCancel)
-    : ConfirmDialog(TextService::instance().text(textId), green, withCancel) {}
+    : ConfirmDialog(TextService::instance().text(textId), green, withCancel) {
+  textId_ = textId;
+}
 
 ConfirmDialog::ConfirmDialog(std::string_view text, bool green, bool withCancel)
     : Dialog(true), tiles_(loadDialogTiles(green)) {

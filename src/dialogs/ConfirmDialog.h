@@ -32,6 +32,7 @@ class ConfirmDialog final : public Dialog {
   bool onKey(int type, int code, int character) override;
   bool onNotify(int code, int argument) override;
   int result() const override { return result_; }
+  ModalDescription describe() const override { return {"confirm", textId_}; }
 
   // The size it was laid out for; the frame is this rounded up to whole tiles.
   int layoutWidth() const { return width_; }
@@ -53,6 +54,7 @@ class ConfirmDialog final : public Dialog {
   int width_ = 0;
   int height_ = 0;
   int result_ = kNo;
+  int textId_ = 0;  // 0 for a ready text
   bool answered_ = false;
 };
 

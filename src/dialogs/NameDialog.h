@@ -27,6 +27,7 @@ class NameDialog final : public Dialog {
   bool onNotify(int code, int argument) override;
   // 0 when a player was made, -1 when cancelled.
   int result() const override { return result_; }
+  ModalDescription describe() const override { return {"name", 0}; }
 
   TextBox& field() { return *field_; }
 

@@ -34,6 +34,7 @@ class OptionsDialog final : public Dialog {
   bool onMouse(int type, int x, int y) override;
   bool onNotify(int code, int argument) override;
   int result() const override { return 0; }
+  ModalDescription describe() const override { return {"options", 0}; }
 
   int soundPosition() const { return soundPosition_; }
   int musicPosition() const { return musicPosition_; }

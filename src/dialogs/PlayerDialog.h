@@ -43,6 +43,7 @@ class PlayerDialog final : public Dialog {
   bool onKey(int type, int code, int character) override;
   bool onNotify(int code, int argument) override;
   int result() const override { return result_; }
+  ModalDescription describe() const override { return {"players", 0}; }
 
   TextBox& field(int slot);  // 1..5
   const Button* deleteButton(int slot) const;

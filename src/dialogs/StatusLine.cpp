@@ -34,6 +34,14 @@ void StatusLine::show(int id, int style) {
   until_ = GameState::instance().wallSeconds() + kShowSeconds;
 }
 
+int StatusLine::currentId() const {
+  const GameState& state = GameState::instance();
+  if (id_ != 0 && state.wallSeconds() <= until_) {
+    return id_;
+  }
+  return isTimeStopped(state.player.gameSpeed) ? kTimePaused : 0;
+}
+
 void StatusLine::draw() {
   GameState& state = GameState::instance();
   const std::int64_t now = state.wallSeconds();

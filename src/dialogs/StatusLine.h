@@ -25,6 +25,9 @@ class StatusLine final {
   void draw();
 
   int shownId() const { return id_; }
+  // The text on the line now (0 for none): the last shown one until its time is up, then
+  // "Time Paused" while time is stopped.
+  int currentId() const;
   int style() const { return style_; }
 
  private:

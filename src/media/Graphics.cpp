@@ -69,6 +69,7 @@ void Graphics::goWindowed() {
 void Graphics::requestQuit() { window_->requestQuit(); }
 bool Graphics::isQuitRequested() const { return window_->isQuitRequested(); }
 bool Graphics::isFrameLate() const { return window_->isFrameLate(); }
+bool Graphics::usesVsync() const { return window_->usesVsync(); }
 void Graphics::beginFrames() { window_->beginFrames(); }
 
 std::optional<PixelPoint> Graphics::cursorPosition() const { return window_->cursorPosition(); }

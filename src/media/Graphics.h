@@ -41,6 +41,7 @@ class Graphics final {
   void requestQuit();
   bool isQuitRequested() const;
   bool isFrameLate() const;
+  bool usesVsync() const;
   // Before the first frame: commands and messages that precede it.
   void beginFrames();
   // Draws the cursor, presents the frame, waits for the next one and handles messages.

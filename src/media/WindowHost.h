@@ -21,6 +21,9 @@ class WindowHost {
   virtual bool isQuitRequested() const = 0;
   virtual void requestQuit() = 0;
   virtual bool isFrameLate() const = 0;
+  // Whether the window runs with its vertical-sync option ("UseVsync" in vrk.ini); some
+  // animations take bigger steps per frame then.
+  virtual bool usesVsync() const { return false; }
   virtual bool isFullScreen() const = 0;
   // Closes and reopens the display in the other mode; false (and quitting) on failure.
   virtual bool switchDisplayMode(bool fullScreen) = 0;

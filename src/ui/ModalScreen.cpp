@@ -1,13 +1,30 @@
 #include "ui/ModalScreen.h"
 
+#include <vector>
+
 #include "media/Graphics.h"
 #include "ui/InputRouter.h"
 
 namespace greenmoot {
+namespace {
+
+std::vector<const ModalScreen*>& running() {
+  static std::vector<const ModalScreen*> stack;
+  return stack;
+}
+
+}  // namespace
+
+const ModalScreen* ModalScreen::innermost() {
+  return running().empty() ? nullptr : running().back();
+}
+
+int ModalScreen::openCount() { return static_cast<int>(running().size()); }
 
 int ModalScreen::run(Screen* parent, bool passThrough) {
   parent_ = parent;
   passThrough_ = passThrough;
+  running().push_back(this);
   setActive(true);
   if (!passThrough) {
     InputRouter::instance().setBarrier(this);
@@ -19,6 +36,7 @@ int ModalScreen::run(Screen* parent, bool passThrough) {
     graphics.endFrame();
   }
   setActive(false);
+  running().pop_back();
   return result();
 }
 

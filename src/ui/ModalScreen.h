@@ -4,11 +4,21 @@
 
 namespace greenmoot {
 
+// What a running dialog is, for testers and the headless dump: a kind and the text it shows.
+struct ModalDescription {
+  const char* kind = "dialog";
+  int textId = 0;  // 0 when it shows no text of the string table
+};
+
 // A screen that runs its own frame loop over a parent screen until it is finished.
 class ModalScreen : public Screen {
  public:
   // Runs until isFinished() or the program is quitting; returns result().
   int run(Screen* parent, bool passThrough);
+  // The innermost one running, or null; how many run inside each other.
+  static const ModalScreen* innermost();
+  static int openCount();
+  virtual ModalDescription describe() const { return {}; }
 
   void update() override;
   void draw() override;

@@ -23,6 +23,7 @@
 #include "state/ScreenId.h"
 #include "support/FakeAudio.h"
 #include "support/IsolatedFiles.h"
+#include "support/ScriptedWindowHost.h"
 #include "ui/Control.h"
 #include "ui/Dialog.h"
 #include "ui/Events.h"
@@ -31,42 +32,6 @@
 #include "ui/UiClock.h"
 
 namespace greenmoot::test {
-
-// A window that shows nothing and runs a test's script at the end of every frame, so a
-// test can act inside a dialog's own frame loop as the player would. It gives up after
-// kFrameLimit frames, so a dialog that never closes fails instead of hanging.
-class ScriptedWindowHost final : public WindowHost {
- public:
-  static constexpr int kFrameLimit = 600;
-
-  void endFrame(const std::uint32_t*, int, int) override {
-    ++frames;
-    if (onFrame) {
-      onFrame(frames);
-    }
-    if (frames >= kFrameLimit) {
-      quit = true;
-    }
-  }
-  void beginFrames() override {}
-  bool isQuitRequested() const override { return quit; }
-  void requestQuit() override { quit = true; }
-  bool isFrameLate() const override { return false; }
-  bool isFullScreen() const override { return fullScreen; }
-  bool switchDisplayMode(bool full) override {
-    fullScreen = full;
-    ++modeSwitches;
-    return true;
-  }
-  std::optional<PixelPoint> cursorPosition() const override { return std::nullopt; }
-  void showSystemCursor(bool) override {}
-
-  std::function<void(int frame)> onFrame;
-  int frames = 0;
-  int modeSwitches = 0;
-  bool quit = false;
-  bool fullScreen = false;
-};
 
 // The screen a dialog opens over: a plain fill, or a picture when one is given.
 class Backdrop final : public Screen {
