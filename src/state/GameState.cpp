@@ -359,7 +359,9 @@ void GameState::startOver() {
   saveAll();
 }
 
-// Resets the player block to a fresh game; the options and the business name stay.
+// Resets the player block to a fresh game; the options and the business name stay. The whole
+// block is cleared first, so the reserved areas and the online ranks start from their new-game
+// values and the prices of step 6 are never drawn with a finished game's magic flags.
 void GameState::newGame() {
   const std::int32_t difficulty = player.difficulty;
   const float musicVolume = player.musicVolume;
@@ -381,21 +383,64 @@ void GameState::newGame() {
   player.reserved1373 = {0, 0, 0, 0, 1, keptReserved, 1};
   player.reserved1404[5] = 10;
 
+  // The steps keep their order: the random draws are species prices, offers, pot styles and
+  // then the starter seeds, so a seeded game can be replayed.
+  // 1. The shop's catalogue.
+  if (newGameRules_.catalogue) {
+    newGameRules_.catalogue(player);
+  }
+  // 2..5. Identity, collection, species tables and chemical tray cleared.
+  player.playerName.fill('\0');
+  player.scoreId = 0;
   player.formatVersion = kFormatVersion;
   tutorialBusy = false;
-  player.pendingTutorial = -1;
-  if (speciesReset_) {
-    speciesReset_();  // worth and prices, drawn before the offers and pot styles
+  player.bugCollected.fill(0);
+  for (auto& row : player.speciesBaseValue) {
+    row.fill(0);
   }
-  player.nextOfferRefresh = clockSeconds() + 86'400;
-  player.money = 250;
+  for (auto& row : player.speciesPrice) {
+    row.fill(0);
+  }
+  clearChemicalTray(player);
+  // 6. Every species' worth and asking price.
+  if (newGameRules_.speciesTables) {
+    newGameRules_.speciesTables(player);
+  }
+  // 7, 8. No tutorial waiting; a day's imported seeds.
+  player.pendingTutorial = -1;
+  player.nextOfferRefresh = clockSeconds() + kOfferRefreshSeconds;
+  if (newGameRules_.seedOffers) {
+    newGameRules_.seedOffers(player);
+  }
+  // 9..14. Money, hand and tool trays, statistics, discoveries, magic plants, notices.
+  player.money = kStartingMoney;
   player.heldObject = 0;
   player.toolFlags = {1, 1};
+  player.gameStartTime = 0;
+  for (std::int32_t* counter :
+       {&player.plantSalesMoney, &player.plantsSold, &player.averagePrice, &player.plantsCured,
+        &player.seedsPlanted, &player.waterUsed, &player.branchesPruned, &player.netSwings,
+        &player.bugsCaught, &player.nurseryVisitors, &player.magicPlantsFound,
+        &player.otherMoneyEarned}) {
+    *counter = 0;
+  }
+  for (auto& row : player.speciesDiscovered) {
+    row.fill(0);
+  }
+  player.magicPlantRestored.fill(0);
+  player.tutorialPending.fill(0);
+  // 15. Empty pots, their plant objects rebuilt, and a random pot picture each, row by row.
+  for (PlantRecord& pot : player.pots) {
+    std::memset(static_cast<void*>(&pot), 0, sizeof pot);
+  }
+  rebuildPlants();
   for (PlantRecord& pot : player.pots) {
     pot.potStyle = randomBelow(6);
   }
-  player.seeds.fill(SeedRecord::empty());
-  rebuildPlants();
+  // 16..18. Seeds and chemicals to begin with.
+  clearSeeds(player);
+  placeStarterSeeds(player);
+  fillStarterChemicals(player);
 }
 
 void GameState::setDefaultOptions() {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "records/PlayerBlock.h"
-#include "state/ScreenId.h"
 #include "records/SettingsBlock.h"
+#include "state/NewGame.h"
+#include "state/ScreenId.h"
 
 namespace greenmoot {
 
@@ -101,8 +102,8 @@ class GameState final {
   // Called whenever the pots' records were replaced (a player loaded, a new game), so the
   // plant objects can be rebuilt from them.
   void setPlantRebuild(std::function<void()> rebuild) { plantRebuild_ = std::move(rebuild); }
-  // Fills the species worth and price tables of a new game (the plants code owns the rules).
-  void setSpeciesReset(std::function<void()> reset) { speciesReset_ = std::move(reset); }
+  // The parts of a new game that the shop and the plants code own.
+  void setNewGameRules(NewGameRules rules) { newGameRules_ = std::move(rules); }
 
   PlayerBlock player{};
   SettingsBlock settings{};
@@ -130,7 +131,7 @@ class GameState final {
   // written again at the next full save.
   std::array<bool, kPlayerSlots + 1> restoredFromBackup_{};
   std::function<void()> plantRebuild_;
-  std::function<void()> speciesReset_;
+  NewGameRules newGameRules_;
 };
 
 }  // namespace greenmoot
