@@ -13,6 +13,7 @@
 #include "app/ProcessObjects.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "bugs/Bug.h"
 #include "media/Graphics.h"
 #include "platform/ImageFile.h"
 #include "platform/InstanceGuard.h"
@@ -22,6 +23,7 @@
 #include "platform/SystemClock.h"
 #include "state/GameState.h"
 #include "state/StateJson.h"
+#include "ui/ModalScreen.h"
 
 namespace greenmoot {
 namespace {
@@ -87,8 +89,29 @@ int drawGallery(const Options& options) {
 
 // What `until` can watch in the running game.
 std::optional<std::int64_t> probeGame(std::string_view name) {
+  const GameState& state = GameState::instance();
   if (name == "screen") {
-    return GameState::instance().currentScreen();
+    return state.currentScreen();
+  }
+  if (name == "held") {
+    return state.player.heldObject;
+  }
+  if (name == "selected") {
+    return state.selectedPot;
+  }
+  if (name == "dialogs") {
+    return ModalScreen::openCount();
+  }
+  if (name == "message") {
+    const ModalScreen* dialog = ModalScreen::innermost();
+    return dialog != nullptr ? dialog->describe().textId : 0;
+  }
+  const bool bug = Bug::exists() && Bug::instance().present();
+  if (name == "bug") {
+    return bug ? 1 : 0;
+  }
+  if (name == "bugkind") {
+    return bug ? Bug::instance().kind() : -1;
   }
   return std::nullopt;
 }

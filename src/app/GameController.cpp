@@ -9,6 +9,7 @@
 #include "media/SoundManager.h"
 #include "platform/PlatformServices.h"
 #include "state/GameState.h"
+#include "ui/CurrentScreen.h"
 #include "ui/Events.h"
 #include "ui/InputRouter.h"
 #include "ui/Screen.h"
@@ -47,6 +48,7 @@ bool GameController::init() {
   graphics_->setDefaultFont(smallFont_.get());
   create(SCREEN_SPLASH);
   create(SCREEN_LOADING);
+  CurrentScreen::setAvailability([this](int id) { return screen(id) != nullptr; });
   InputRouter::instance().add(this, MASK_NOTIFY);
   return true;
 }
@@ -155,6 +157,7 @@ void GameController::draw() {
 
 void GameController::shutdown() {
   InputRouter::instance().remove(this);
+  CurrentScreen::setAvailability({});
   if (loadStep_ > 3) {
     // The player slots were loaded: keep the current game and the settings.
     state_->save(state_->settings.currentSlot);

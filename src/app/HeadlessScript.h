@@ -12,7 +12,8 @@
 namespace greenmoot {
 
 // What `until` can wait for: a number the running game reports each frame.
-inline constexpr const char* kScriptProbes[] = {"screen"};
+inline constexpr const char* kScriptProbes[] = {"screen", "held",    "selected", "dialogs",
+                                                "message", "bug", "bugkind"};
 inline constexpr std::uint64_t kDefaultWaitFrames = 900;  // 30 seconds of game
 
 // One line of a headless script: at the start of `frame`, do the verb. An `until` holds

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/LoadingScreen.h"
+#include "bugs/Bug.h"
 #include "bugs/EffectPool.h"
 #include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
@@ -13,6 +14,9 @@
 #include "plants/PlantManager.h"
 #include "plants/Species.h"
 #include "plants/SpeciesTables.h"
+#include "shop/ChemicalTray.h"
+#include "shop/ItemCatalogue.h"
+#include "shop/SeedOffers.h"
 #include "state/GameState.h"
 #include "ui/CurrentScreen.h"
 #include "ui/Events.h"
@@ -44,6 +48,8 @@ constexpr Release kReleaseOrder[] = {
     {ProcessObjects::Stage::PlayObjects, &EffectPool::release},
     {ProcessObjects::Stage::PlayObjects, &StatusLine::release},
     {ProcessObjects::Stage::PlayObjects, &PlantManager::release},
+    {ProcessObjects::Stage::PlayObjects, &ChemicalTray::release},
+    {ProcessObjects::Stage::PlayObjects, &Bug::release},
     {ProcessObjects::Stage::Display, &Graphics::release},
     {ProcessObjects::Stage::Display, &releaseRouter},
     {ProcessObjects::Stage::Display, &Logger::release},
@@ -65,11 +71,14 @@ ProcessObjects::ProcessObjects(std::shared_ptr<Clock> clock) {
       PlantManager::instance().afterLoad();
     }
   });
-  state.setSpeciesReset([] {
-    GameState& game = GameState::instance();
-    resetSpeciesValues(game.player);
-    resetSpeciesPrices(game.player);
-  });
+  NewGameRules rules;
+  rules.catalogue = &initCatalogue;
+  rules.speciesTables = [](PlayerBlock& player) {
+    resetSpeciesValues(player);
+    resetSpeciesPrices(player);
+  };
+  rules.seedOffers = &refreshSeedOffers;
+  state.setNewGameRules(std::move(rules));
   CurrentScreen::setSource([] { return GameState::instance().currentScreen(); });
   // Every screen and dialog hears that the sound paused, past any barrier.
   SoundManager::setPauseBroadcast([](bool paused) {

@@ -7,6 +7,7 @@
 #include "app/SplashScreen.h"
 #include "app/StoryPageScreen.h"
 #include "app/StoryQuestionScreen.h"
+#include "greenhouse/GreenhouseScreen.h"
 #include "ui/Screen.h"
 
 namespace greenmoot {
@@ -20,6 +21,7 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
     case SCREEN_INTRO_2: return std::make_unique<StoryQuestionScreen>();
     case SCREEN_HELP: return std::make_unique<HelpScreen>();
     case SCREEN_ENDING: return std::make_unique<EndingScreen>();
+    case SCREEN_GREENHOUSE: return std::make_unique<GreenhouseScreen>();
     default:
       // Each screen joins here as it is built.
       return nullptr;

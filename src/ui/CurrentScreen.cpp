@@ -10,7 +10,20 @@ std::function<int()>& source() {
   return current;
 }
 
+std::function<bool(int)>& availability() {
+  static std::function<bool(int)> current;
+  return current;
+}
+
 }  // namespace
+
+bool CurrentScreen::isAvailable(int screenId) {
+  return !availability() || availability()(screenId);
+}
+
+void CurrentScreen::setAvailability(std::function<bool(int)> from) {
+  availability() = std::move(from);
+}
 
 int CurrentScreen::id() { return source() ? source()() : 0; }
 
