@@ -84,18 +84,6 @@ GREENMOOT_AVX2 int blendBlocksWide(std::uint32_t* dest, const std::uint32_t* sou
   return i;
 }
 
-GREENMOOT_AVX2 int gatherBlocksWide(std::uint32_t* dest, const std::uint32_t* source,
-                                    const int* columns, int count) {
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    const __m256i index = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns + i));
-    const __m256i picked =
-        _mm256_i32gather_epi32(reinterpret_cast<const int*>(source), index, sizeof(std::uint32_t));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + i), picked);
-  }
-  return i;
-}
-
 bool hasAvx2() {
   static const bool available = __builtin_cpu_supports("avx2") != 0;
   return available;
@@ -106,11 +94,12 @@ bool hasAvx2() {
 
 void gatherSpan(std::uint32_t* dest, const std::uint32_t* source, const int* columns, int count) {
   int i = 0;
-#if defined(__SSE2__)
-  if (hasAvx2()) {
-    i = gatherBlocksWide(dest, source, columns, count);
+  for (; i + 4 <= count; i += 4) {
+    dest[i] = source[columns[i]];
+    dest[i + 1] = source[columns[i + 1]];
+    dest[i + 2] = source[columns[i + 2]];
+    dest[i + 3] = source[columns[i + 3]];
   }
-#endif
   for (; i < count; ++i) {
     dest[i] = source[columns[i]];
   }

@@ -216,14 +216,21 @@ void Graphics::blit(const Picture& image, int x, int y, Rect source, std::uint32
 
   const Surface& pixels = image.surface();
   for (int row = source.top; row < source.bottom; ++row) {
+    // Only the row's visible stretch needs mixing.
+    const RowSpan span = image.rowSpan(row);
+    const int first = std::max(span.first, source.left);
+    const int end = std::min(span.end, source.right);
+    if (first >= end) {
+      continue;
+    }
     const std::uint32_t* from =
-        pixels.pixels.data() + static_cast<std::size_t>(row) * pixels.width + source.left;
-    std::uint32_t* to = &backBuffer_.at(x, y + row - source.top);
+        pixels.pixels.data() + static_cast<std::size_t>(row) * pixels.width + first;
+    std::uint32_t* to = &backBuffer_.at(x + first - source.left, y + row - source.top);
     if (!pixels.hasAlpha && opacity >= 255) {
       // Opaque pictures carry opacity 0xFF in every pixel already.
-      std::memcpy(to, from, static_cast<std::size_t>(columns) * sizeof(std::uint32_t));
+      std::memcpy(to, from, static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
     } else {
-      blendSpan(to, from, columns, pixels.hasAlpha, opacity);
+      blendSpan(to, from, end - first, pixels.hasAlpha, opacity);
     }
   }
 }
@@ -359,12 +366,22 @@ void Graphics::stretch(const Picture& image, const Rect& source, const Rect& tar
     // Pick the row's source pixels first (once for rows that repeat a source row), then
     // mix them as one run.
     std::uint32_t* picked = copy ? to : stretchedRow_.data();
+    // The target columns whose source pixels lie in the row's visible stretch (the column
+    // map never decreases).
+    const RowSpan span = image.rowSpan(sourceRow);
+    const int* begin = std::lower_bound(map, map + columns, span.first - source.left);
+    const int* end = std::lower_bound(begin, map + columns, span.end - source.left);
+    const auto first = static_cast<int>(begin - map);
+    const auto count = static_cast<int>(end - begin);
+    if (count <= 0) {
+      continue;
+    }
     if (copy || sourceRow != pickedRow) {
-      gatherSpan(picked, from, map, columns);
+      gatherSpan(picked + first, from, begin, count);
       pickedRow = sourceRow;
     }
     if (!copy) {
-      blendSpan(to, picked, columns, pixels.hasAlpha, opacity);
+      blendSpan(to + first, picked + first, count, pixels.hasAlpha, opacity);
     }
   }
 }

@@ -48,6 +48,27 @@ Picture::Picture(Surface surface)
   if (!surface_.hasAlpha) {
     makeOpaque(surface_);
   }
+  findRowSpans();
+}
+
+void Picture::findRowSpans() {
+  spans_.clear();
+  if (!surface_.hasAlpha || surface_.empty()) {
+    return;
+  }
+  spans_.resize(static_cast<std::size_t>(surface_.height));
+  for (int y = 0; y < surface_.height; ++y) {
+    const std::uint32_t* row = &surface_.at(0, y);
+    int first = 0;
+    while (first < surface_.width && (row[first] >> 24) == 0) {
+      ++first;
+    }
+    int end = surface_.width;
+    while (end > first && (row[end - 1] >> 24) == 0) {
+      --end;
+    }
+    spans_[static_cast<std::size_t>(y)] = RowSpan{first, end};
+  }
 }
 
 Picture::Picture(const std::string& name) : isPng_(endsWithPng(name)) {
@@ -67,6 +88,7 @@ Picture::Picture(const std::string& name) : isPng_(endsWithPng(name)) {
       if (!isPng_) {
         makeOpaque(surface_);
       }
+      findRowSpans();
       log.log(" - Success!\n");
       return;
     case ImageFileStatus::kNotFound:

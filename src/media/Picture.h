@@ -17,6 +17,12 @@ enum class PictureStatus {
   kUnreadable,  // the file exists but could not be read
 };
 
+// The columns [first, end) of one picture row that are not fully transparent.
+struct RowSpan {
+  std::int32_t first = 0;
+  std::int32_t end = 0;
+};
+
 // One picture held in memory. Names ending in "png" (any case) keep their per-pixel
 // opacity; all others are opaque. A picture that failed to load is kept, has no pixels
 // and draws nothing.
@@ -34,9 +40,17 @@ class Picture {
   bool loaded() const { return !surface_.empty(); }
   PictureStatus status() const { return status_; }
   const Surface& surface() const { return surface_; }
+  // Where row `y` has visible pixels, so drawing can pass over transparent margins; the
+  // whole row for opaque pictures.
+  RowSpan rowSpan(int y) const {
+    return spans_.empty() ? RowSpan{0, surface_.width} : spans_[static_cast<std::size_t>(y)];
+  }
 
  private:
+  void findRowSpans();
+
   Surface surface_;
+  std::vector<RowSpan> spans_;  // by row, for pictures with opacity
   bool isPng_ = false;
   PictureStatus status_ = PictureStatus::kEmpty;
 };
