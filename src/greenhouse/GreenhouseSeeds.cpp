@@ -7,6 +7,7 @@
 #include "media/SoundManager.h"
 #include "plants/Genetics.h"
 #include "plants/PlantManager.h"
+#include "records/Saturating.h"
 #include "shop/SeedStorage.h"
 #include "state/GameState.h"
 #include "state/Random.h"
@@ -254,8 +255,8 @@ bool GreenhouseScreen::trash(int x, int y) {
   if (held::isSeed(holding)) {
     const SeedRecord* seed = heldSeed();
     const int value = seed != nullptr ? seed->value : 0;
-    player.money += value;
-    player.otherMoneyEarned += value;
+    addTo(player.money, value);
+    addTo(player.otherMoneyEarned, value);
     popup_.add(value);
     emptyHeldTraySlot();
     sound_.play(kCoinSound);

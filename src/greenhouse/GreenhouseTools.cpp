@@ -11,6 +11,7 @@
 #include "plants/Plant.h"
 #include "plants/PlantManager.h"
 #include "plants/SpeciesTables.h"
+#include "records/Saturating.h"
 #include "records/ToolTiers.h"
 #include "shop/ChemicalTray.h"
 #include "state/GameState.h"
@@ -82,9 +83,9 @@ void GreenhouseScreen::water(int x, int y) {
       pot->first * greenhouse::kPotsPerShelf + pot->second)];
   if (record.hasSoil != 0) {
     selectPot(pot->first, pot->second);
-    record.water += 6 + 3 * waterTier(state_.player);
+    addTo(record.water, 6 + 3 * waterTier(state_.player));
     if (randomBelow(100) < 3) {
-      ++state_.player.waterUsed;
+      addTo(state_.player.waterUsed, 1);
     }
     if (state_.player.tutorialPending[168] != 0 && record.water >= 650 && record.foliageKind == 0) {
       state_.postOneTimeNotice(168, SCREEN_GREENHOUSE);
@@ -102,11 +103,11 @@ void GreenhouseScreen::water(int x, int y) {
 
 bool GreenhouseScreen::swingNet(int x, int y) {
   sound_.play(kNetSound);
-  ++state_.player.netSwings;
+  addTo(state_.player.netSwings, 1);
   if (!bug_.tryCatch(x, y)) {
     return false;
   }
-  ++state_.player.bugsCaught;
+  addTo(state_.player.bugsCaught, 1);
   return true;
 }
 
@@ -156,13 +157,13 @@ void GreenhouseScreen::applyChemicalEffect(int number, int shelf, int pot, int x
       break;
     case kVitamins:
       if (record.health > 0) {
-        record.health = std::min(100, record.health + 5 + randomBelow(10));
+        record.health = std::min(100, saturatingAdd(record.health, 5 + randomBelow(10)));
       }
       onThePlant();
       break;
     case kInsectPoison:
       if (record.infested != 0) {
-        ++state_.player.plantsCured;
+        addTo(state_.player.plantsCured, 1);
       }
       record.infested = 0;
       state_.postOneTimeNotice(180, SCREEN_GREENHOUSE);
@@ -188,7 +189,7 @@ void GreenhouseScreen::applyChemicalEffect(int number, int shelf, int pot, int x
             young->feed(5 + randomBelow(10));
           }
         }
-        each.health = std::min(100, each.health + 3 + randomBelow(5));
+        each.health = std::min(100, saturatingAdd(each.health, 3 + randomBelow(5)));
         particles(kEffectYellowSparkle, PlantManager::potAnchorX(eachPot),
                   PlantManager::potAnchorY(eachShelf) - 20, 4, 25);
       }

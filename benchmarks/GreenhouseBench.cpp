@@ -1,0 +1,165 @@
+// The greenhouse at its busiest: one frame (update and draw) with fifteen grown, flowering
+// plants, a bug, 300 live effects and the status panel; and a whole headless run of 9,000
+// greenhouse frames over such a game. Run from build/bin so the painted pictures are found.
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "bugs/Bug.h"
+#include "bugs/Effect.h"
+#include "bugs/EffectPool.h"
+#include "dialogs/StatusLine.h"
+#include "greenhouse/GreenhouseScreen.h"
+#include "media/Font.h"
+#include "media/Graphics.h"
+#include "media/ImageBank.h"
+#include "media/Logger.h"
+#include "media/OffscreenWindow.h"
+#include "media/SoundManager.h"
+#include "plants/PlantManager.h"
+#include "plants/Species.h"
+#include "plants/SpeciesTables.h"
+#include "platform/Paths.h"
+#include "platform/VirtualClock.h"
+#include "shop/ChemicalTray.h"
+#include "shop/ItemCatalogue.h"
+#include "shop/SeedOffers.h"
+#include "state/GameState.h"
+#include "state/NewGame.h"
+#include "state/ScreenId.h"
+#include "support/ScratchFolder.h"
+#include "ui/InputRouter.h"
+#include "ui/TextService.h"
+
+namespace greenmoot {
+namespace {
+
+constexpr std::int64_t kStartMillis = 1'767'225'600'000;
+
+// A new game whose fifteen pots hold grown plants of different kinds, each in flower.
+void fillGreenhouse() {
+  GameState& state = GameState::instance();
+  buildSpeciesNames(state.speciesNames);
+  NewGameRules rules;
+  rules.catalogue = &initCatalogue;
+  rules.speciesTables = [](PlayerBlock& player) {
+    resetSpeciesValues(player);
+    resetSpeciesPrices(player);
+  };
+  rules.seedOffers = &refreshSeedOffers;
+  state.setNewGameRules(std::move(rules));
+  state.newGame();
+  PlayerBlock& player = state.player;
+  player.gameSpeed = 10;
+  player.gameStartTime = 1;
+  PlantManager& manager = PlantManager::instance();
+  for (int index = 0; index < 15; ++index) {
+    PlantRecord& pot = player.pots[static_cast<std::size_t>(index)];
+    pot.hasSoil = 1;
+    pot.water = 800;
+    SeedRecord seed = SeedRecord::empty();
+    seed.foliageKind = 1 + index * 3 % 23;
+    seed.flowerKind = 1 + index * 5 % 23;
+    seed.picture = 4 * seed.foliageKind - 4;
+    manager.plantSeed(seed, index / 5, index % 5);
+    pot.age = 40.0f;
+    pot.steppedAge = 40.0f;
+    pot.targetAge = 40.0f;
+    pot.health = 100;
+    manager.plantAt(index / 5, index % 5)->addBlossoms(6, 3);
+  }
+}
+
+void BM_GreenhouseFrame(benchmark::State& run) {
+  const test::ScratchFolder folder;
+  Paths::setDataFolderOverride(folder.path());
+  Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
+  auto clock = std::make_shared<VirtualClock>(kStartMillis);
+  GameState::useClock(clock);
+  Graphics::create(std::make_unique<OffscreenWindow>(), 800, 600, true);
+  const std::unique_ptr<Font> font = loadSmallFont();
+  Graphics::instance()->setDefaultFont(font.get());
+  std::srand(3);
+  fillGreenhouse();
+  auto screen = std::make_unique<GreenhouseScreen>();
+  GameState::instance().setScreen(SCREEN_GREENHOUSE);
+  screen->setActive(true);
+  screen->update();  // the catch-up on entry
+  screen->selectPot(1, 2);
+  Bug::instance().forceSpawn(1);
+  EffectPool& effects = EffectPool::instance();
+  for (int i = 0; i < 300; ++i) {
+    effects.start(kEffectYellowSparkle + i % 2, 250 + i % 500, 40 + i % 450, 2, true,
+                  EffectMotion::kStill);
+  }
+  for (auto _ : run) {
+    clock->waitForFrame();
+    screen->update();
+    screen->draw();
+  }
+  run.counters["effects"] = effects.activeCount();
+  run.counters["bug"] = Bug::instance().present() ? 1 : 0;
+  screen.reset();
+  Bug::release();
+  ChemicalTray::release();
+  EffectPool::release();
+  StatusLine::release();
+  PlantManager::release();
+  TextService::shutdown();
+  ImageBank::shutdown();
+  Graphics::instance()->setDefaultFont(nullptr);
+  Graphics::release();
+  SoundManager::release();
+  GameState::release();
+  GameState::useClock(nullptr);
+  InputRouter::shutdown();
+  Logger::release();
+  Paths::setDataFolderOverride(std::nullopt);
+  Paths::setConfigFilesOverride(std::nullopt);
+}
+BENCHMARK(BM_GreenhouseFrame)->Unit(benchmark::kMicrosecond);
+
+// The saves of player 1 with the full greenhouse, in `folder`.
+void writeFullGreenhouseSaves(const std::filesystem::path& folder) {
+  Paths::setDataFolderOverride(folder);
+  Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
+  GameState::useClock(std::make_shared<VirtualClock>(kStartMillis));
+  std::srand(3);
+  GameState& state = GameState::instance();
+  state.createPlayer(1, "Bench");
+  fillGreenhouse();
+  state.player.gameStartTime = state.clockSeconds() + 1;
+  state.save(1);
+  state.save(0);
+  PlantManager::release();
+  GameState::release();
+  GameState::useClock(nullptr);
+  Logger::release();
+  Paths::setDataFolderOverride(std::nullopt);
+  Paths::setConfigFilesOverride(std::nullopt);
+}
+
+void BM_NineThousandGreenhouseFramesHeadless(benchmark::State& run) {
+  const test::ScratchFolder folder;
+  writeFullGreenhouseSaves(folder.path() / "data");
+  folder.write("skip.txt", "1 click 400 300\n2 click 400 300\n3 click 400 300\n"
+                           "4 click 400 300\n5 until screen 1 within 100\n9005 quit\n");
+  const std::string command = std::string("'") + GREENMOOT_BINARY +
+                              "' --headless --seed 3 --clock 1767225600 --script '" +
+                              (folder / "skip.txt").string() + "' --data-dir '" +
+                              (folder / "data").string() + "' >/dev/null 2>&1";
+  for (auto _ : run) {
+    if (std::system(command.c_str()) != 0) {
+      run.SkipWithError("the game did not end normally");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_NineThousandGreenhouseFramesHeadless)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+}  // namespace greenmoot
+
+BENCHMARK_MAIN();
