@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
 #include "state/GameState.h"
+#include "support/ScratchFolder.h"
 
 namespace greenmoot::test {
 
@@ -62,8 +63,8 @@ inline std::int32_t intAt(const std::vector<std::uint8_t>& bytes, std::size_t at
 class StateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/greenmoot-state-XXXXXX";
-    root_ = mkdtemp(pattern);
+    scratch_ = std::make_unique<ScratchFolder>();
+    root_ = scratch_->path();
     Paths::setDataFolderOverride(root_ / "data");
     Paths::setConfigFilesOverride(std::vector{exeConfig(), userConfig()});
     clock_ = std::make_shared<VirtualClock>(kStartTime * 1000);
@@ -76,8 +77,7 @@ class StateTest : public ::testing::Test {
     GameState::useClock(nullptr);
     Paths::setDataFolderOverride(std::nullopt);
     Paths::setConfigFilesOverride(std::nullopt);
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
+    scratch_.reset();
   }
 
   static GameState& state() { return GameState::instance(); }
@@ -97,6 +97,7 @@ class StateTest : public ::testing::Test {
   std::filesystem::path exeConfig() const { return root_ / "exe" / "vrk.ini"; }
   std::filesystem::path userConfig() const { return root_ / "user" / "vrk.ini"; }
 
+  std::unique_ptr<ScratchFolder> scratch_;
   std::filesystem::path root_;
   std::shared_ptr<VirtualClock> clock_;
 };
