@@ -60,6 +60,7 @@ bool GreenhouseScreen::onMouse(int type, int x, int y) {
 
 void GreenhouseScreen::onMove(int x, int y) {
   bug_.pointerNear(x, y);
+  updateChemicalTooltips(x, y);
   const int holding = heldCode();
   if (held::isTool(holding) || held::isChemical(holding) || holding == held::kPollen) {
     heldPosition_ = PixelPoint{x, std::min(y, 580)};
@@ -80,7 +81,6 @@ void GreenhouseScreen::onMove(int x, int y) {
   } else if (held::isPot(holding)) {
     potDrag_ = PixelPoint{std::max(x, 172), std::min(y, 580)};
   } else if (holding == held::kNothing) {
-    updateChemicalTooltips(x, y);
     const int dx = x - downAt_.x;
     const int dy = y - downAt_.y;
     if (pressed_ && dx * dx + dy * dy > kDragDistanceSquared && x > 270 && x < 730 && y > 42 &&
@@ -94,25 +94,28 @@ void GreenhouseScreen::onMove(int x, int y) {
   }
 }
 
+// Each slot's tooltip shows and hides itself as the pointer comes and goes; the screen
+// gives it the chemical's name and doses, and silences them all while the hand is full.
 void GreenhouseScreen::updateChemicalTooltips(int x, int y) {
-  for (int slot = 0; slot < 4; ++slot) {
-    Tooltip& tip = *chemicalTips_[static_cast<std::size_t>(slot)];
-    const bool over = ChemicalTray::slotAt(x, y) == slot;
-    const int number = chemicals_.catalogueNumberAt(slot);
-    if (!over) {
-      continue;
-    }
-    if (number < 0) {
-      tip.hide();
-      continue;
-    }
-    char text[160];
-    std::snprintf(text, sizeof text, "%s\n%s: %d",
-                  std::string(texts_.text(kChemicalNameBase + number)).c_str(),
-                  std::string(texts_.text(kRemainingUses)).c_str(), chemicals_.dosesAt(slot));
-    tip.setText(text);
-    tip.show(x, y);
+  const bool handEmpty = heldCode() == held::kNothing;
+  for (const auto& tip : chemicalTips_) {
+    tip->setEnabled(handEmpty);
   }
+  const int slot = ChemicalTray::slotAt(x, y);
+  if (!handEmpty || slot < 0) {
+    return;
+  }
+  Tooltip& tip = *chemicalTips_[static_cast<std::size_t>(slot)];
+  const int number = chemicals_.catalogueNumberAt(slot);
+  if (number < 0) {
+    tip.setText("");
+    return;
+  }
+  char text[160];
+  std::snprintf(text, sizeof text, "%s\n%s: %d",
+                std::string(texts_.text(kChemicalNameBase + number)).c_str(),
+                std::string(texts_.text(kRemainingUses)).c_str(), chemicals_.dosesAt(slot));
+  tip.setText(text);
 }
 
 void GreenhouseScreen::onPress(int x, int y) {
@@ -121,9 +124,6 @@ void GreenhouseScreen::onPress(int x, int y) {
     downAt_ = PixelPoint{x, y};
   }
   pressed_ = true;
-  for (const auto& tip : chemicalTips_) {
-    tip->hide();
-  }
   if (heldCode() != held::kNothing) {
     handlePress(x, y);
   } else {

@@ -108,7 +108,9 @@ GreenhouseScreen::GreenhouseScreen()
   replayButton_ = replayButtonStore_.get();
 
   for (std::size_t slot = 0; slot < chemicalTips_.size(); ++slot) {
+    const int left = 20 + 45 * static_cast<int>(slot);
     chemicalTips_[slot] = std::make_unique<Tooltip>(static_cast<int>(slot), this);
+    chemicalTips_[slot]->setArea(Rect{left, 173, left + 27, 253});
   }
 }
 
@@ -140,10 +142,11 @@ void GreenhouseScreen::onActivate(bool active) {
       }
     }
     setHandCursor(false);
-  } else {
-    for (const auto& tip : chemicalTips_) {
-      tip->hide();
-    }
+  }
+  for (const auto& tip : chemicalTips_) {
+    tip->setActive(active);
+  }
+  if (!active) {
     Graphics* graphics = Graphics::instance();
     if (graphics != nullptr) {
       graphics->setCursor(nullptr, 0, 0);

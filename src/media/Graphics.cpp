@@ -348,36 +348,66 @@ void Graphics::stretch(const Picture& image, const Rect& source, const Rect& tar
   const int targetH = target.height();
   const int columns = right - left;
   sourceColumns_.resize(static_cast<std::size_t>(columns));
-  for (int i = 0; i < columns; ++i) {
-    const std::int64_t offset = std::int64_t{left - target.left + i} * sourceW / targetW;
-    sourceColumns_[static_cast<std::size_t>(i)] = static_cast<int>(offset);
+  // Column i takes source column (left - target.left + i) * sourceW / targetW, stepped
+  // without a division per column.
+  {
+    const std::int64_t start = std::int64_t{left - target.left} * sourceW;
+    auto column = static_cast<int>(start / targetW);
+    auto remainder = static_cast<int>(start % targetW);
+    const int step = sourceW / targetW;
+    const int extra = sourceW % targetW;
+    for (int i = 0; i < columns; ++i) {
+      sourceColumns_[static_cast<std::size_t>(i)] = column;
+      column += step;
+      remainder += extra;
+      if (remainder >= targetW) {
+        remainder -= targetW;
+        ++column;
+      }
+    }
   }
+  // The first target column (0..columns) that takes a source column at or past `offset`:
+  // the smallest i with (skipped + i) * sourceW >= offset * targetW.
+  const std::int64_t skipped = left - target.left;
+  const auto firstColumnAt = [&](int offset) {
+    const std::int64_t wanted = std::int64_t{offset} * targetW;
+    const std::int64_t atLeast = wanted <= 0 ? -((-wanted) / sourceW) : (wanted + sourceW - 1) / sourceW;
+    return static_cast<int>(std::clamp<std::int64_t>(atLeast - skipped, 0, columns));
+  };
   const Surface& pixels = image.surface();
   const bool copy = !pixels.hasAlpha && opacity >= 255;
   stretchedRow_.resize(static_cast<std::size_t>(columns));
   const int* map = sourceColumns_.data();
   int pickedRow = -1;
+  // Rows are stepped the same way as columns.
+  const std::int64_t rowStart = std::int64_t{top - target.top} * sourceH;
+  auto rowOffset = static_cast<int>(rowStart / targetH);
+  auto rowRemainder = static_cast<int>(rowStart % targetH);
+  const int rowStep = sourceH / targetH;
+  const int rowExtra = sourceH % targetH;
   for (int row = top; row < bottom; ++row) {
-    const auto sourceRow =
-        source.top + static_cast<int>(std::int64_t{row - target.top} * sourceH / targetH);
+    const int sourceRow = source.top + rowOffset;
+    rowOffset += rowStep;
+    rowRemainder += rowExtra;
+    if (rowRemainder >= targetH) {
+      rowRemainder -= targetH;
+      ++rowOffset;
+    }
     const std::uint32_t* from =
         pixels.pixels.data() + static_cast<std::size_t>(sourceRow) * pixels.width + source.left;
     std::uint32_t* to = &backBuffer_.at(left, row);
     // Pick the row's source pixels first (once for rows that repeat a source row), then
     // mix them as one run.
     std::uint32_t* picked = copy ? to : stretchedRow_.data();
-    // The target columns whose source pixels lie in the row's visible stretch (the column
-    // map never decreases).
+    // The target columns whose source pixels lie in the row's visible stretch.
     const RowSpan span = image.rowSpan(sourceRow);
-    const int* begin = std::lower_bound(map, map + columns, span.first - source.left);
-    const int* end = std::lower_bound(begin, map + columns, span.end - source.left);
-    const auto first = static_cast<int>(begin - map);
-    const auto count = static_cast<int>(end - begin);
+    const int first = firstColumnAt(span.first - source.left);
+    const int count = firstColumnAt(span.end - source.left) - first;
     if (count <= 0) {
       continue;
     }
     if (copy || sourceRow != pickedRow) {
-      gatherSpan(picked + first, from, begin, count);
+      gatherSpan(picked + first, from, map + first, count);
       pickedRow = sourceRow;
     }
     if (!copy) {
