@@ -59,6 +59,7 @@ class GreenhouseScreen final : public Screen {
   // What a tester or the headless dump sees.
   PixelPoint heldPosition() const { return heldPosition_; }
   bool replayButtonShown() const;
+  const Tooltip& chemicalTip(int slot) const { return *chemicalTips_[static_cast<std::size_t>(slot)]; }
   const SeedSalePopup& seedSalePopup() const { return popup_; }
   const LightBeam& lightBeam() const { return beam_; }
   bool isFlying() const { return toolFlight_.active() || seedFlight_.active() || potFlight_.active(); }

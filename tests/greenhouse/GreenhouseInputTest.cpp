@@ -323,5 +323,24 @@ INSTANTIATE_TEST_SUITE_P(Selections, SellAllTest, ::testing::Values(0, 2),
                            return std::string(param.param == 0 ? "MatureSelected" : "YoungSelected");
                          });
 
+// A chemical slot's tooltip names the chemical and its doses once the pointer rests there,
+// goes when the pointer leaves, and stays away over an empty slot or with the hand full.
+TEST_F(GreenhouseInputTest, AChemicalSlotTellsItsNameAndDoses) {
+  const auto visibleAfterRest = [this](int slot) {
+    frame(kFramesPerSecond);  // longer than the tooltip's half-second delay
+    return screen_->chemicalTip(slot).isVisible();
+  };
+  move(chemicalSlot(1));
+  EXPECT_TRUE(visibleAfterRest(1));
+  EXPECT_EQ(screen_->chemicalTip(1).text(), "Plant Food\nRemaining uses: 15");
+  move(PixelPoint{500, 300});
+  EXPECT_FALSE(visibleAfterRest(1));
+  move(chemicalSlot(3));  // a new game leaves the fourth slot empty
+  EXPECT_FALSE(visibleAfterRest(3));
+  click(toolSlot(held::kSoilBag));
+  move(chemicalSlot(0));
+  EXPECT_FALSE(visibleAfterRest(0));
+}
+
 }  // namespace
 }  // namespace greenmoot
