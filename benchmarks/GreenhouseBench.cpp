@@ -20,12 +20,10 @@
 #include "media/SoundManager.h"
 #include "plants/PlantManager.h"
 #include "plants/Species.h"
-#include "plants/SpeciesTables.h"
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
 #include "shop/ChemicalTray.h"
-#include "shop/ItemCatalogue.h"
-#include "shop/SeedOffers.h"
+#include "shop/NewGameRules.h"
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/ScreenId.h"
@@ -42,14 +40,7 @@ constexpr std::int64_t kStartMillis = 1'767'225'600'000;
 void fillGreenhouse() {
   GameState& state = GameState::instance();
   buildSpeciesNames(state.speciesNames);
-  NewGameRules rules;
-  rules.catalogue = &initCatalogue;
-  rules.speciesTables = [](PlayerBlock& player) {
-    resetSpeciesValues(player);
-    resetSpeciesPrices(player);
-  };
-  rules.seedOffers = &refreshSeedOffers;
-  state.setNewGameRules(std::move(rules));
+  state.setNewGameRules(newGameRules());
   state.newGame();
   PlayerBlock& player = state.player;
   player.gameSpeed = 10;

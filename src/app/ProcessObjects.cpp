@@ -13,10 +13,8 @@
 #include "media/SoundManager.h"
 #include "plants/PlantManager.h"
 #include "plants/Species.h"
-#include "plants/SpeciesTables.h"
 #include "shop/ChemicalTray.h"
-#include "shop/ItemCatalogue.h"
-#include "shop/SeedOffers.h"
+#include "shop/NewGameRules.h"
 #include "state/GameState.h"
 #include "ui/CurrentScreen.h"
 #include "ui/Events.h"
@@ -71,14 +69,7 @@ ProcessObjects::ProcessObjects(std::shared_ptr<Clock> clock) {
       PlantManager::instance().afterLoad();
     }
   });
-  NewGameRules rules;
-  rules.catalogue = &initCatalogue;
-  rules.speciesTables = [](PlayerBlock& player) {
-    resetSpeciesValues(player);
-    resetSpeciesPrices(player);
-  };
-  rules.seedOffers = &refreshSeedOffers;
-  state.setNewGameRules(std::move(rules));
+  state.setNewGameRules(newGameRules());
   CurrentScreen::setSource([] { return GameState::instance().currentScreen(); });
   // Every screen and dialog hears that the sound paused, past any barrier.
   SoundManager::setPauseBroadcast([](bool paused) {

@@ -1,11 +1,11 @@
 #include "app/StateDump.h"
 
 #include <fstream>
-#include <string>
 
 #include "bugs/Bug.h"
 #include "dialogs/StatusLine.h"
 #include "platform/Clock.h"
+#include "records/RecordJson.h"
 #include "state/GameState.h"
 #include "state/StateJson.h"
 #include "ui/ModalScreen.h"
@@ -14,26 +14,11 @@
 namespace greenmoot {
 namespace {
 
-// The texts are 8-bit Latin-1; JSON wants UTF-8.
-std::string utf8(std::string_view latin1) {
-  std::string text;
-  for (char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      text += static_cast<char>(0xC0 | (byte >> 6));
-      text += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return text;
-}
-
 nlohmann::json textJson(int id) {
   if (id == 0) {
     return nullptr;
   }
-  return nlohmann::json{{"id", id}, {"text", utf8(TextService::instance().text(id))}};
+  return nlohmann::json{{"id", id}, {"text", utf8FromLatin1(TextService::instance().text(id))}};
 }
 
 // What the player sees that is not saved: the hand, the selection, the status line, the

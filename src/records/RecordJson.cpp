@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "records/ChemicalSlot.h"
@@ -38,23 +40,10 @@ json toJson(const std::array<T, N>& values) {
   return out;
 }
 
-// The game's texts are 8-bit Latin-1; JSON wants UTF-8.
 template <std::size_t N>
 json textJson(const std::array<char, N>& buffer) {
-  std::string text;
-  for (char c : buffer) {
-    if (c == '\0') {
-      break;
-    }
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      text += c;
-    } else {
-      text += static_cast<char>(0xC0 | (byte >> 6));
-      text += static_cast<char>(0x80 | (byte & 0x3F));
-    }
-  }
-  return text;
+  const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+  return utf8FromLatin1(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())));
 }
 
 template <std::size_t N, std::size_t M>
@@ -156,6 +145,20 @@ json toJson(const ChemicalSlot& record) {
 }
 
 }  // namespace
+
+std::string utf8FromLatin1(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      out += c;
+    } else {
+      out += static_cast<char>(0xC0 | (byte >> 6));
+      out += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return out;
+}
 
 json settingsToJson(const SettingsBlock& record) {
   json out = json::object();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include <nlohmann/json.hpp>
 
 namespace greenmoot {
@@ -11,5 +14,8 @@ struct SettingsBlock;
 // lists; reserved bytes are left out.
 nlohmann::json settingsToJson(const SettingsBlock& settings);
 nlohmann::json playerToJson(const PlayerBlock& player);
+
+// The game's texts are 8-bit Latin-1; JSON wants UTF-8.
+std::string utf8FromLatin1(std::string_view text);
 
 }  // namespace greenmoot

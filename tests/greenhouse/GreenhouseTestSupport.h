@@ -30,13 +30,11 @@
 #include "media/SoundManager.h"
 #include "plants/PlantManager.h"
 #include "plants/Species.h"
-#include "plants/SpeciesTables.h"
 #include "platform/Paths.h"
 #include "platform/VirtualClock.h"
 #include "records/GameSpeed.h"
 #include "shop/ChemicalTray.h"
-#include "shop/ItemCatalogue.h"
-#include "shop/SeedOffers.h"
+#include "shop/NewGameRules.h"
 #include "state/GameState.h"
 #include "state/ScreenId.h"
 #include "support/FakeAudio.h"
@@ -134,14 +132,7 @@ class GreenhouseTest : public ::testing::Test {
         PlantManager::instance().afterLoad();
       }
     });
-    NewGameRules rules;
-    rules.catalogue = &initCatalogue;
-    rules.speciesTables = [](PlayerBlock& player) {
-      resetSpeciesValues(player);
-      resetSpeciesPrices(player);
-    };
-    rules.seedOffers = &refreshSeedOffers;
-    game.setNewGameRules(std::move(rules));
+    game.setNewGameRules(newGameRules());
     clock_->jump(kGameAgeSeconds);
     game.newGame();
     buildSpeciesNames(game.speciesNames);
