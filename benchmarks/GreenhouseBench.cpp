@@ -135,8 +135,9 @@ void writeFullGreenhouseSaves(const std::filesystem::path& folder) {
 void BM_NineThousandGreenhouseFramesHeadless(benchmark::State& run) {
   const test::ScratchFolder folder;
   writeFullGreenhouseSaves(folder.path() / "data");
-  folder.write("skip.txt", "1 click 400 300\n2 click 400 300\n3 click 400 300\n"
-                           "4 click 400 300\n5 until screen 1 within 100\n9005 quit\n");
+  folder.write("skip.txt",
+               "1 click 400 300\n2 click 400 300\n3 click 400 300\n"
+               "4 click 400 300\n5 until screen 1 within 100\n9005 quit\n");
   const std::string command = std::string("'") + GREENMOOT_BINARY +
                               "' --headless --seed 3 --clock 1767225600 --script '" +
                               (folder / "skip.txt").string() + "' --data-dir '" +

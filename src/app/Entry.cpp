@@ -122,8 +122,8 @@ int playGame(const Options& options, PlatformServices& services,
   GameController controller(services);
   GameWindow& window = controller.window();
   const auto dumpState = [&](const std::filesystem::path& path) {
-    return writeJsonFile(path, dumpLiveState(GameState::instance(), *services.clock,
-                                             window.frameNumber()));
+    return writeJsonFile(
+        path, dumpLiveState(GameState::instance(), *services.clock, window.frameNumber()));
   };
   ScriptPlayer player(std::move(commands), ScriptPlayer::Hooks{dumpState, writeFrame, probeGame});
   window.setInstanceGuard(&guard);

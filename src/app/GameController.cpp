@@ -18,7 +18,8 @@
 namespace greenmoot {
 
 GameController::GameController(PlatformServices& services, ScreenFactory factory)
-    : ControllerBase(services), factory_(factory ? std::move(factory) : ScreenFactory(makeScreen)) {}
+    : ControllerBase(services),
+      factory_(factory ? std::move(factory) : ScreenFactory(makeScreen)) {}
 
 GameController::~GameController() = default;
 
@@ -71,28 +72,21 @@ void GameController::activate(int id, bool fromDraw) {
       releaseScreen(SCREEN_INTRO_1);
       releaseScreen(SCREEN_INTRO_2);
       break;
-    case SCREEN_MAIN_MENU:
-      releaseScreen(SCREEN_LOADING);
-      break;
+    case SCREEN_MAIN_MENU: releaseScreen(SCREEN_LOADING); break;
     case SCREEN_INTRO_1:
       if (auto* page = dynamic_cast<FadingPage*>(current)) {
         page->clearFadeStarted();
       }
       break;
-    case SCREEN_LOADING:
-      releaseScreen(SCREEN_SPLASH);
-      break;
-    default:
-      break;
+    case SCREEN_LOADING: releaseScreen(SCREEN_SPLASH); break;
+    default: break;
   }
   current->setActive(true);
 }
 
 void GameController::runLoadingStep() {
   switch (loadStep_) {
-    case 1:
-      create(SCREEN_GREENHOUSE);
-      break;
+    case 1: create(SCREEN_GREENHOUSE); break;
     case 2: {
       SoundManager& sound = SoundManager::instance();
       state_->scanSlots();
@@ -112,8 +106,7 @@ void GameController::runLoadingStep() {
       create(SCREEN_BUG_COLLECTION);
       create(SCREEN_SNAPSHOT);
       break;
-    default:
-      break;
+    default: break;
   }
   if (loadStep_ < 7) {
     if (auto* meter = dynamic_cast<ProgressMeter*>(screen(SCREEN_LOADING))) {
@@ -163,10 +156,10 @@ void GameController::shutdown() {
     state_->save(state_->settings.currentSlot);
     state_->save(0);
   }
-  for (ScreenId id : {SCREEN_GREENHOUSE, SCREEN_MAIN_MENU, SCREEN_SPLASH, SCREEN_INTRO_1,
-                      SCREEN_INTRO_2, SCREEN_HELP, SCREEN_LOADING, SCREEN_SEED_STORAGE,
-                      SCREEN_NURSERY, SCREEN_SHOP, SCREEN_BUG_COLLECTION, SCREEN_SNAPSHOT,
-                      SCREEN_ENDING}) {
+  for (ScreenId id :
+       {SCREEN_GREENHOUSE, SCREEN_MAIN_MENU, SCREEN_SPLASH, SCREEN_INTRO_1, SCREEN_INTRO_2,
+        SCREEN_HELP, SCREEN_LOADING, SCREEN_SEED_STORAGE, SCREEN_NURSERY, SCREEN_SHOP,
+        SCREEN_BUG_COLLECTION, SCREEN_SNAPSHOT, SCREEN_ENDING}) {
     releaseScreen(id);
   }
   if (graphics_ != nullptr) {

@@ -51,10 +51,12 @@ struct VerbName {
 };
 
 constexpr VerbName kVerbs[] = {
-    {"mouse", Verb::Mouse}, {"press", Verb::Press},           {"release", Verb::Release},
-    {"click", Verb::Click}, {"key", Verb::Key},               {"text", Verb::Text},
-    {"clock", Verb::Clock}, {"screenshot", Verb::Screenshot}, {"dump", Verb::Dump},
-    {"quit", Verb::Quit},   {"until", Verb::Until},
+    {"mouse", Verb::Mouse},     {"press", Verb::Press},
+    {"release", Verb::Release}, {"click", Verb::Click},
+    {"key", Verb::Key},         {"text", Verb::Text},
+    {"clock", Verb::Clock},     {"screenshot", Verb::Screenshot},
+    {"dump", Verb::Dump},       {"quit", Verb::Quit},
+    {"until", Verb::Until},
 };
 
 // Parses one non-empty line; an empty message means success.
@@ -139,8 +141,7 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
       break;
     }
     case Verb::Quit:
-    case Verb::Text:
-      break;
+    case Verb::Text: break;
   }
   if (!trim(rest).empty()) {
     return "unexpected \"" + std::string(trim(rest)) + "\" after " + std::string(verbWord);
@@ -167,8 +168,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::istream& 
     }
     commands.push_back(std::move(command));
   }
-  std::stable_sort(commands.begin(), commands.end(),
-                   [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      commands.begin(), commands.end(),
+      [](const ScriptCommand& a, const ScriptCommand& b) { return a.frame < b.frame; });
   return commands;
 }
 

@@ -12,8 +12,8 @@
 namespace greenmoot {
 
 // What `until` can wait for: a number the running game reports each frame.
-inline constexpr const char* kScriptProbes[] = {"screen", "held",    "selected", "dialogs",
-                                                "message", "bug", "bugkind"};
+inline constexpr const char* kScriptProbes[] = {"screen",  "held", "selected", "dialogs",
+                                                "message", "bug",  "bugkind"};
 inline constexpr std::uint64_t kDefaultWaitFrames = 900;  // 30 seconds of game
 
 // One line of a headless script: at the start of `frame`, do the verb. An `until` holds
@@ -26,10 +26,10 @@ struct ScriptCommand {
   int x = 0;
   int y = 0;
   Key key = Key::Other;
-  std::string text;          // typed characters (ISO 8859-1) or a file name
-  std::int64_t seconds = 0;  // clock jump
-  std::string probe;         // until: which number to watch
-  std::int64_t value = 0;    // until: the reading that lets the script go on
+  std::string text;                           // typed characters (ISO 8859-1) or a file name
+  std::int64_t seconds = 0;                   // clock jump
+  std::string probe;                          // until: which number to watch
+  std::int64_t value = 0;                     // until: the reading that lets the script go on
   std::uint64_t within = kDefaultWaitFrames;  // until: frames to wait before giving up
   int line = 0;
 };
@@ -42,7 +42,6 @@ struct ScriptError {
 // Parses "FRAME VERB ARGS" lines; '#' starts a comment (except inside `text`).
 // Commands come back ordered by frame, keeping file order within a frame.
 std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::istream& input);
-std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(
-    const std::filesystem::path& path);
+std::variant<std::vector<ScriptCommand>, ScriptError> loadScript(const std::filesystem::path& path);
 
 }  // namespace greenmoot

@@ -5,8 +5,8 @@
 #include "media/Colour.h"
 #include "media/Graphics.h"
 #include "media/ImageBank.h"
-#include "state/Random.h"
 #include "state/GameState.h"
+#include "state/Random.h"
 #include "state/ScreenId.h"
 #include "ui/TextService.h"
 

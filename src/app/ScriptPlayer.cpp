@@ -43,15 +43,9 @@ bool ScriptPlayer::execute(const ScriptCommand& command, std::uint64_t frame, Ap
   using Verb = ScriptCommand::Verb;
   using Kind = PlatformEvent::Kind;
   switch (command.verb) {
-    case Verb::Mouse:
-      app.inject(pointerEvent(Kind::MouseMove, command.x, command.y));
-      break;
-    case Verb::Press:
-      app.inject(pointerEvent(Kind::LeftDown, command.x, command.y));
-      break;
-    case Verb::Release:
-      app.inject(pointerEvent(Kind::LeftUp, command.x, command.y));
-      break;
+    case Verb::Mouse: app.inject(pointerEvent(Kind::MouseMove, command.x, command.y)); break;
+    case Verb::Press: app.inject(pointerEvent(Kind::LeftDown, command.x, command.y)); break;
+    case Verb::Release: app.inject(pointerEvent(Kind::LeftUp, command.x, command.y)); break;
     case Verb::Click:
       app.inject(pointerEvent(Kind::LeftDown, command.x, command.y));
       pendingRelease_ = command;
@@ -73,9 +67,7 @@ bool ScriptPlayer::execute(const ScriptCommand& command, std::uint64_t frame, Ap
         app.inject(event);
       }
       break;
-    case Verb::Clock:
-      app.services().clock->jump(command.seconds);
-      break;
+    case Verb::Clock: app.services().clock->jump(command.seconds); break;
     case Verb::Screenshot:
       if (!hooks_.screenshot || !hooks_.screenshot(command.text)) {
         std::fprintf(stderr, "greenmoot: script line %d: could not write screenshot %s\n",
@@ -85,14 +77,12 @@ bool ScriptPlayer::execute(const ScriptCommand& command, std::uint64_t frame, Ap
       break;
     case Verb::Dump:
       if (!hooks_.dump || !hooks_.dump(command.text)) {
-        std::fprintf(stderr, "greenmoot: script line %d: could not write dump %s\n",
-                     command.line, command.text.c_str());
+        std::fprintf(stderr, "greenmoot: script line %d: could not write dump %s\n", command.line,
+                     command.text.c_str());
         succeeded_ = false;
       }
       break;
-    case Verb::Quit:
-      app.requestQuit();
-      break;
+    case Verb::Quit: app.requestQuit(); break;
     case Verb::Until: {
       const std::uint64_t start = waitStart_.value_or(frame);
       if (conditionHolds(command)) {

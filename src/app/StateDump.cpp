@@ -34,8 +34,10 @@ nlohmann::json runtimeJson(const GameState& state) {
   }
   if (Bug::exists() && Bug::instance().present()) {
     const Bug& bug = Bug::instance();
-    runtime["bug"] = nlohmann::json{{"kind", bug.kind()},   {"x", bug.x()},
-                                    {"y", bug.y()},         {"state", bug.state()},
+    runtime["bug"] = nlohmann::json{{"kind", bug.kind()},
+                                    {"x", bug.x()},
+                                    {"y", bug.y()},
+                                    {"state", bug.state()},
                                     {"caught", bug.caught()}};
   } else {
     runtime["bug"] = nullptr;

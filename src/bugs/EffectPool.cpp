@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "media/ImageBank.h"
-#include "state/Random.h"
 #include "state/GameState.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

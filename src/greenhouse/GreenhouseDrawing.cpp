@@ -25,20 +25,20 @@ namespace greenmoot {
 namespace {
 
 // Image bank pictures.
-constexpr int kBackground = 14;     // "main_bg.png"
-constexpr int kTrashBin = 38;       // "trashbin.png": closed, open
-constexpr int kHealthMeter = 45;    // "healthmeter.png"
-constexpr int kSeedGrid = 47;       // "seed_grid.png"
-constexpr int kSoilBag = 49;        // "soilbag_grid.png", 2 x tier + in use
-constexpr int kWateringCan = 155;   // "waterbucket_grid.png"
-constexpr int kWaterMeter = 156;    // "watermeter.png"
-constexpr int kLightBeam = 159;     // "lightbeam.png"
-constexpr int kFocusMarker = 160;   // "plant_focus.png"
-constexpr int kShears = 161;        // "scissors.png"
-constexpr int kPollenClump = 162;   // "pollen_clump.png"
-constexpr int kNet = 163;           // "net.png"
-constexpr int kChemicals = 179;     // "Chemicals_Grid.png": 2 x (number - 27) + in use
-constexpr int kHose = 202;          // "hose.png", a full-screen overlay
+constexpr int kBackground = 14;    // "main_bg.png"
+constexpr int kTrashBin = 38;      // "trashbin.png": closed, open
+constexpr int kHealthMeter = 45;   // "healthmeter.png"
+constexpr int kSeedGrid = 47;      // "seed_grid.png"
+constexpr int kSoilBag = 49;       // "soilbag_grid.png", 2 x tier + in use
+constexpr int kWateringCan = 155;  // "waterbucket_grid.png"
+constexpr int kWaterMeter = 156;   // "watermeter.png"
+constexpr int kLightBeam = 159;    // "lightbeam.png"
+constexpr int kFocusMarker = 160;  // "plant_focus.png"
+constexpr int kShears = 161;       // "scissors.png"
+constexpr int kPollenClump = 162;  // "pollen_clump.png"
+constexpr int kNet = 163;          // "net.png"
+constexpr int kChemicals = 179;    // "Chemicals_Grid.png": 2 x (number - 27) + in use
+constexpr int kHose = 202;         // "hose.png", a full-screen overlay
 
 constexpr Colour kPanelInk{50, 8, 1, 255};  // captions on the cream tags
 constexpr Colour kWhite{255, 255, 255, 255};
@@ -175,7 +175,8 @@ void GreenhouseScreen::drawTrays() {
     if (tool == holding || tool == flyingTool || !toolShown(player, tool)) {
       continue;
     }
-    images_.drawFrameAt(toolPicture(tool), 2 * toolTierOf(player, tool), greenhouse::toolX(tool), 136);
+    images_.drawFrameAt(toolPicture(tool), 2 * toolTierOf(player, tool), greenhouse::toolX(tool),
+                        136);
   }
   int skipChemical = -1;
   if (held::isChemical(flyingTool)) {
@@ -237,9 +238,10 @@ void GreenhouseScreen::drawStatusPanel() {
   } else {
     graphics.drawText(texts_.text(94), 62, 302, kWhite);
   }
-  const std::string name = record.age < kMatureHours
-                               ? std::string(texts_.text(396))
-                               : speciesName(state_.speciesNames, record.foliageKind, record.flowerKind);
+  const std::string name =
+      record.age < kMatureHours
+          ? std::string(texts_.text(396))
+          : speciesName(state_.speciesNames, record.foliageKind, record.flowerKind);
   graphics.drawTextCentred(name, 118, 254, kWhite);
   const int foliage = std::clamp(record.foliageKind, 0, 25);
   const int flower = std::clamp(record.flowerKind, 0, 25);

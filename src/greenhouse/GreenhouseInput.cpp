@@ -183,9 +183,9 @@ void GreenhouseScreen::handlePress(int x, int y) {
     }
     return;
   }
-  if (const int slot = traySlotAt(x, y); slot >= 0 && holding == held::kNothing &&
-                                         state_.player.seeds[static_cast<std::size_t>(slot)]
-                                                 .occupied != 0) {
+  if (const int slot = traySlotAt(x, y);
+      slot >= 0 && holding == held::kNothing &&
+      state_.player.seeds[static_cast<std::size_t>(slot)].occupied != 0) {
     setHeld(held::kFirstTraySeed + slot);
     seedDrag_ = PixelPoint{x, y};
     sound_.play(kSeedPickSound);
@@ -250,8 +250,7 @@ bool GreenhouseScreen::pressOnPot(int x, int y) {
 
 void GreenhouseScreen::pressOutsidePots(int x, int y) {
   const PlantRecord* selected = selectedRecord();
-  if (selected != nullptr && selected->hasSoil != 0 && !held::isTool(heldCode()) &&
-      trash(x, y)) {
+  if (selected != nullptr && selected->hasSoil != 0 && !held::isTool(heldCode()) && trash(x, y)) {
     const int index = state_.selectedPot;
     plants_.emptyPot(index / greenhouse::kPotsPerShelf, index % greenhouse::kPotsPerShelf);
   }
@@ -267,10 +266,14 @@ bool GreenhouseScreen::onKey(int type, int code, int character) {
   if (type == KEY_CHAR) {
     switch (character) {
       case ' ': toggleStoppedTime(); return true;
-      case '2': case 's': command(kSeedStorageCommand); return true;
-      case '3': case 'p': command(kShopCommand); return true;
-      case '4': case 'c': command(kCollectionCommand); return true;
-      case '5': case 'n': command(kNurseryCommand); return true;
+      case '2':
+      case 's': command(kSeedStorageCommand); return true;
+      case '3':
+      case 'p': command(kShopCommand); return true;
+      case '4':
+      case 'c': command(kCollectionCommand); return true;
+      case '5':
+      case 'n': command(kNurseryCommand); return true;
       default: return false;  // "1" and "m" lead here, where the game already is
     }
   }

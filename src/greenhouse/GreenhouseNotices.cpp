@@ -25,7 +25,9 @@ int pauseAfter(int id) {
   return isTutorial(id) && !earlyPrompt ? 4 : 3;
 }
 
-bool holdsPlant(const PlantRecord& record) { return record.planted != 0 && record.foliageKind != 0; }
+bool holdsPlant(const PlantRecord& record) {
+  return record.planted != 0 && record.foliageKind != 0;
+}
 
 }  // namespace
 
@@ -36,7 +38,8 @@ void GreenhouseScreen::takeQueuedNotice() {
   const int id = takeNotice(state_, SCREEN_GREENHOUSE);
   if (id == 0) {
     const PlayerBlock& player = state_.player;
-    if (!replayButtonShown() && (player.tutorialPending[194] != 0 || player.tutorialPending[192] != 0)) {
+    if (!replayButtonShown() &&
+        (player.tutorialPending[194] != 0 || player.tutorialPending[192] != 0)) {
       addChild(std::move(replayButtonStore_));
     }
     return;
@@ -100,9 +103,7 @@ void GreenhouseScreen::runNoticeHooks(int id) {
         }
       }
       break;
-    case 187:
-      bug_.forceSpawn(kTutorialButterfly);
-      break;
+    case 187: bug_.forceSpawn(kTutorialButterfly); break;
     default:
       if (id >= 200 && id <= 205 && allMagicPlantsFound(player)) {
         state_.setScreen(SCREEN_ENDING);

@@ -20,17 +20,17 @@
 #include "state/Random.h"
 #include "ui/Button.h"
 #include "ui/CurrentScreen.h"
-#include "ui/Tooltip.h"
 #include "ui/TextService.h"
+#include "ui/Tooltip.h"
 #include "ui/UiClock.h"
 
 namespace greenmoot {
 namespace {
 
 // Image bank pictures.
-constexpr int kBackground = 14;    // "main_bg.png"
-constexpr int kOpenHand = 15;      // "hand_open.png"
-constexpr int kClosedHand = 16;    // "hand.png"
+constexpr int kBackground = 14;       // "main_bg.png"
+constexpr int kOpenHand = 15;         // "hand_open.png"
+constexpr int kClosedHand = 16;       // "hand.png"
 constexpr int kNavigationPlate = 18;  // "MenuButtonMain.png"
 constexpr int kSnapshotPlate = 19;    // "snapshot_button.png"
 constexpr int kSmallPlate = 34;       // "sell_button.png"
@@ -50,8 +50,8 @@ constexpr int kWateringSound = 25;
 struct ButtonSpec {
   int id;
   int plate;
-  int caption;   // string id, 0 for none
-  int tooltip;   // string id, 0 for none
+  int caption;  // string id, 0 for none
+  int tooltip;  // string id, 0 for none
   int x;
   int y;
 };
@@ -84,7 +84,8 @@ GreenhouseScreen::GreenhouseScreen()
       bug_(Bug::instance()) {
   setArea(0, 0, 799, 599);
   for (const ButtonSpec& spec : kButtons) {
-    auto button = std::make_unique<Button>(spec.id, images_.strip(spec.plate), spec.x, spec.y, this);
+    auto button =
+        std::make_unique<Button>(spec.id, images_.strip(spec.plate), spec.x, spec.y, this);
     const bool small = spec.plate == kSmallPlate;
     button->setCaption(texts_.text(spec.caption), small ? kSmallCaption : kNavigationCaption,
                        kLitCaption, kLitCaption);
@@ -191,8 +192,8 @@ void GreenhouseScreen::onUpdate() {
     tick();
   }
   if (beam_.atFullStrength() && randomBelow(100) < 4) {
-    effects_.start(kEffectSunbeamDust, beam_.x() + 150 + randomBelow(300), 40 + randomBelow(400),
-                   4, false, EffectMotion::kSink);
+    effects_.start(kEffectSunbeamDust, beam_.x() + 150 + randomBelow(300), 40 + randomBelow(400), 4,
+                   false, EffectMotion::kSink);
   }
   if (now >= state_.nextPlantUpdateTime) {
     state_.nextPlantUpdateTime = now + kPlantUpdateSeconds;

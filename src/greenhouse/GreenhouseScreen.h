@@ -59,10 +59,14 @@ class GreenhouseScreen final : public Screen {
   // What a tester or the headless dump sees.
   PixelPoint heldPosition() const { return heldPosition_; }
   bool replayButtonShown() const;
-  const Tooltip& chemicalTip(int slot) const { return *chemicalTips_[static_cast<std::size_t>(slot)]; }
+  const Tooltip& chemicalTip(int slot) const {
+    return *chemicalTips_[static_cast<std::size_t>(slot)];
+  }
   const SeedSalePopup& seedSalePopup() const { return popup_; }
   const LightBeam& lightBeam() const { return beam_; }
-  bool isFlying() const { return toolFlight_.active() || seedFlight_.active() || potFlight_.active(); }
+  bool isFlying() const {
+    return toolFlight_.active() || seedFlight_.active() || potFlight_.active();
+  }
 
  protected:
   void onDraw() override;
@@ -150,8 +154,8 @@ class GreenhouseScreen final : public Screen {
   std::unique_ptr<Button> replayButtonStore_;  // kept while not shown
   std::array<std::unique_ptr<Tooltip>, 4> chemicalTips_;
 
-  int seedSource_ = -1;   // pot the held plant seed was taken from
-  int pollenSource_ = -1;  // pot the held pollen was taken from
+  int seedSource_ = -1;        // pot the held plant seed was taken from
+  int pollenSource_ = -1;      // pot the held pollen was taken from
   PixelPoint heldPosition_{};  // where a held tool, chemical or pollen is drawn
   PixelPoint seedDrag_{};      // where a held seed is drawn
   PixelPoint potDrag_{};       // where a dragged pot is drawn

@@ -164,9 +164,9 @@ bool GreenhouseScreen::releaseOnTray(int x, int y) {
         putBack();
         return true;
       }
-      seedFlight_.start(-1,
-                        PixelPoint{greenhouse::traySlotX(slot) + 21, greenhouse::traySlotY(slot) + 17},
-                        kSeedsButton, -1, old.picture);
+      seedFlight_.start(
+          -1, PixelPoint{greenhouse::traySlotX(slot) + 21, greenhouse::traySlotY(slot) + 17},
+          kSeedsButton, -1, old.picture);
       status_.show(119, StatusLine::kGreen);
     } else if (holding - held::kFirstTraySeed != slot) {
       // The two tray seeds change places.
@@ -315,9 +315,10 @@ void GreenhouseScreen::putBack() {
     toolFlight_.start(holding, from, PixelPoint{45 * holding - 188, 208});
   } else if (held::isTraySeed(holding)) {
     const int slot = holding - held::kFirstTraySeed;
-    seedFlight_.start(holding, from,
-                      PixelPoint{greenhouse::traySlotX(slot) + 21, greenhouse::traySlotY(slot) + 17},
-                      -1, state_.player.seeds[static_cast<std::size_t>(slot)].picture);
+    seedFlight_.start(
+        holding, from,
+        PixelPoint{greenhouse::traySlotX(slot) + 21, greenhouse::traySlotY(slot) + 17}, -1,
+        state_.player.seeds[static_cast<std::size_t>(slot)].picture);
   }
   setHeld(held::kNothing);
 }

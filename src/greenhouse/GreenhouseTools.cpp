@@ -59,16 +59,17 @@ void GreenhouseScreen::addSoil(int x, int y) {
   if (!pot) {
     return;
   }
-  PlantRecord& record = state_.player.pots[static_cast<std::size_t>(
-      pot->first * greenhouse::kPotsPerShelf + pot->second)];
+  PlantRecord& record =
+      state_.player
+          .pots[static_cast<std::size_t>(pot->first * greenhouse::kPotsPerShelf + pot->second)];
   if (record.hasSoil != 0) {
     status_.show(109, StatusLine::kRed);
     return;
   }
   record.hasSoil = 1;
   for (int i = 0; i < 5; ++i) {
-    effects_.start(kEffectFallingDirt, x - 20 + randomBelow(40), y - 20 + randomBelow(40), 2,
-                   false, EffectMotion::kSink);
+    effects_.start(kEffectFallingDirt, x - 20 + randomBelow(40), y - 20 + randomBelow(40), 2, false,
+                   EffectMotion::kSink);
   }
   sound_.play(kDirtSound);
   state_.postOneTimeNotice(166, SCREEN_GREENHOUSE);
@@ -79,8 +80,9 @@ void GreenhouseScreen::water(int x, int y) {
   if (!pot) {
     return;
   }
-  PlantRecord& record = state_.player.pots[static_cast<std::size_t>(
-      pot->first * greenhouse::kPotsPerShelf + pot->second)];
+  PlantRecord& record =
+      state_.player
+          .pots[static_cast<std::size_t>(pot->first * greenhouse::kPotsPerShelf + pot->second)];
   if (record.hasSoil != 0) {
     selectPot(pot->first, pot->second);
     addTo(record.water, 6 + 3 * waterTier(state_.player));
@@ -136,8 +138,8 @@ void GreenhouseScreen::applyChemicalEffect(int number, int shelf, int pot, int x
   Plant* plant = plants_.plantAt(shelf, pot);
   const auto particles = [&](int type, int cx, int cy, int count, int spread) {
     for (int i = 0; i < count; ++i) {
-      effects_.start(type, cx - spread + randomBelow(2 * spread), cy - spread + randomBelow(2 * spread),
-                     2, false, EffectMotion::kRise);
+      effects_.start(type, cx - spread + randomBelow(2 * spread),
+                     cy - spread + randomBelow(2 * spread), 2, false, EffectMotion::kRise);
     }
   };
   const auto onThePlant = [&] { particles(particleOf(number), x, y, 4, 25); };

@@ -371,7 +371,8 @@ void Graphics::stretch(const Picture& image, const Rect& source, const Rect& tar
   const std::int64_t skipped = left - target.left;
   const auto firstColumnAt = [&](int offset) {
     const std::int64_t wanted = std::int64_t{offset} * targetW;
-    const std::int64_t atLeast = wanted <= 0 ? -((-wanted) / sourceW) : (wanted + sourceW - 1) / sourceW;
+    const std::int64_t atLeast =
+        wanted <= 0 ? -((-wanted) / sourceW) : (wanted + sourceW - 1) / sourceW;
     return static_cast<int>(std::clamp<std::int64_t>(atLeast - skipped, 0, columns));
   };
   const Surface& pixels = image.surface();

@@ -68,9 +68,7 @@ void Logger::setFileName(std::optional<std::filesystem::path> name) {
   fileName_ = std::move(name);
 }
 
-std::filesystem::path Logger::filePath() const {
-  return fileName_ ? *fileName_ : Paths::logFile();
-}
+std::filesystem::path Logger::filePath() const { return fileName_ ? *fileName_ : Paths::logFile(); }
 
 bool Logger::open() {
   if (!fileName_) {

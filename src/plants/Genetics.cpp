@@ -3,26 +3,25 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "plants/Species.h"
 #include "records/PlantRecord.h"
 #include "state/Random.h"
-#include "plants/Species.h"
 
 namespace greenmoot {
 namespace {
 
-constexpr std::int32_t kPrunedBlossom = 3;
 constexpr std::int32_t kInfestedSeedsTaken = 4;  // leaves an infested plant one seed of five
 
 // Blossoms on the plant's sections (up to the first empty one) that were not pruned.
 int liveBlossomCount(const PlantRecord& record) {
   int live = 0;
   for (const PlantSection& section : record.sections) {
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
     const int count = std::clamp(section.blossomCount, 0, kMaxBlossoms);
     for (int i = 0; i < count; ++i) {
-      if (section.blossoms[static_cast<std::size_t>(i)].state != kPrunedBlossom) {
+      if (!hasState(section.blossoms[static_cast<std::size_t>(i)], BlossomState::Pruned)) {
         ++live;
       }
     }

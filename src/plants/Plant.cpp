@@ -14,7 +14,7 @@ Plant::Plant(PlantRecord& record) : record_(record) {
 
 void Plant::adoptType(int foliageKind) {
   partTable_ = &greenmoot::partTable(foliageKind);
-  if (record_.sections[0].state == 0) {
+  if (hasState(record_.sections[0], SectionState::Empty)) {
     buildTree();
   }
 }
@@ -43,7 +43,7 @@ bool Plant::isReadyForSale() const {
 int Plant::blossomCount() const {
   int count = 0;
   for (const PlantSection& section : record_.sections) {
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
     count += section.blossomCount;
@@ -54,12 +54,13 @@ int Plant::blossomCount() const {
 int Plant::prunedBlossomCount() const {
   int count = 0;
   for (const PlantSection& section : record_.sections) {
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
     const int blossoms = std::clamp(section.blossomCount, 0, kMaxBlossoms);
     for (int i = 0; i < blossoms; ++i) {
-      count += section.blossoms[static_cast<std::size_t>(i)].state == 3 ? 1 : 0;
+      count +=
+          hasState(section.blossoms[static_cast<std::size_t>(i)], BlossomState::Pruned) ? 1 : 0;
     }
   }
   return count;

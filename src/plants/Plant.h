@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "records/PlantRecord.h"
 #include "plants/parts/PartTemplate.h"
+#include "records/PlantRecord.h"
 
 namespace greenmoot {
 

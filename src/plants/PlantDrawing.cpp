@@ -63,7 +63,7 @@ void Plant::drawSection(int index, const PartTable& table, int x, int y, float s
     return;
   }
   PlantSection& section = record_.sections[static_cast<std::size_t>(index)];
-  if (section.state != 1 && section.state != 4) {
+  if (!hasState(section, SectionState::Alive) && !hasState(section, SectionState::Withered)) {
     return;
   }
   const PartTemplate* part = table.find(section.partId);
@@ -83,7 +83,7 @@ void Plant::drawSection(int index, const PartTable& table, int x, int y, float s
   }
   const float s = scale * t;
   const bool highlighted = highlight || (index == hoverSection_ && hoverBlossom_ == -1);
-  const bool dead = record_.health < 1 || section.state == 4;
+  const bool dead = record_.health < 1 || hasState(section, SectionState::Withered);
   if (drawPart(*part, x, y, s, dead, highlighted)) {
     candidateSection_ = index;
     candidateBlossom_ = -1;
@@ -124,7 +124,7 @@ void Plant::drawSection(int index, const PartTable& table, int x, int y, float s
     pointOffset(*part, part->flowers[static_cast<std::size_t>(blossom.flowerPoint)], bs, dx, dy);
     const bool blossomHighlighted =
         index == hoverSection_ && (hoverBlossom_ == i || hoverBlossom_ == -1);
-    if (blossom.state != 1) {
+    if (!hasState(blossom, BlossomState::Shown)) {
       continue;
     }
     if (drawBlossom(x + dx, y + dy, blossom.variant, bs, blossomHighlighted)) {
@@ -199,15 +199,17 @@ void Plant::drawFallingPiece() {
   if (cutSection_ >= 0 && cutSection_ < kMaxSections && partTable_ != nullptr) {
     PlantSection& section = record_.sections[static_cast<std::size_t>(cutSection_)];
     if (cutBlossom_ == -1) {
-      const int state = section.state;
-      section.state = state == 3 ? 1 : 4;
+      // The falling piece is drawn as it looked before the cut: green or withered.
+      const std::int32_t state = section.state;
+      setState(section, hasState(section, SectionState::Pruned) ? SectionState::Alive
+                                                                : SectionState::Withered);
       drawSection(cutSection_, *partTable_, cutX_, cutY_, cutScale_, 1000.0f, false);
       section.state = state;
     } else if (cutBlossom_ >= 0 && cutBlossom_ < kMaxFlowerPoints) {
       Blossom& blossom = section.blossoms[static_cast<std::size_t>(cutBlossom_)];
-      blossom.state = 1;
+      setState(blossom, BlossomState::Shown);
       drawBlossom(cutX_, cutY_, blossom.variant, cutScale_, false);
-      blossom.state = 3;
+      setState(blossom, BlossomState::Pruned);
     }
   }
   if (cutScale_ < 0.2f) {

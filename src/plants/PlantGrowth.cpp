@@ -7,12 +7,12 @@
 #include "plants/FlowerSkins.h"
 #include "plants/MagicPlants.h"
 #include "plants/Plant.h"
-#include "state/Random.h"
 #include "plants/Species.h"
 #include "plants/SpeciesTables.h"
 #include "records/GameSpeed.h"
 #include "records/ToolTiers.h"
 #include "state/GameState.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {
@@ -240,10 +240,10 @@ bool Plant::addOneBlossom() {
   int highest = 0;
   for (int i = 0; i < kMaxSections; ++i) {
     const PlantSection& section = record_.sections[static_cast<std::size_t>(i)];
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
-    if (section.state != 1) {
+    if (!hasState(section, SectionState::Alive)) {
       continue;
     }
     const PartTemplate* part = partTable_->find(section.partId);
@@ -275,7 +275,7 @@ bool Plant::addOneBlossom() {
         blossom.flowerPoint = point;
         blossom.variant = randomBelow(3);
         blossom.scale = 1.0f;
-        blossom.state = 1;
+        setState(blossom, BlossomState::Shown);
         section.blossomCount += 1;
         return true;
       }
@@ -314,7 +314,8 @@ int Plant::chooseFlowerPoint(const PlantSection& section) {
         for (int k = 0; k < children; ++k) {
           const SectionChild& child = section.children[static_cast<std::size_t>(k)];
           if (child.connection == c && child.section >= 0 && child.section < kMaxSections &&
-              record_.sections[static_cast<std::size_t>(child.section)].state == 1) {
+              hasState(record_.sections[static_cast<std::size_t>(child.section)],
+                       SectionState::Alive)) {
             blocked = true;
           }
         }
@@ -334,11 +335,11 @@ void Plant::wither() {
   std::vector<int> leafy;
   for (int i = 0; i < kMaxSections; ++i) {
     const PlantSection& section = record_.sections[static_cast<std::size_t>(i)];
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
     const PartTemplate* part = partTable_ != nullptr ? partTable_->find(section.partId) : nullptr;
-    if (section.state == 1 && part != nullptr && part->witherable != 0) {
+    if (hasState(section, SectionState::Alive) && part != nullptr && part->witherable != 0) {
       leafy.push_back(i);
     }
   }
@@ -353,7 +354,7 @@ void Plant::wither() {
 // children first pass it on to their own children. The depth guards against a damaged
 // save whose children loop back.
 void Plant::witherSection(PlantSection& section) {
-  section.state = 4;
+  setState(section, SectionState::Withered);
   section.blossomCount = 0;
   witherChildren(section, 0);
 }
@@ -369,10 +370,10 @@ void Plant::witherChildren(PlantSection& section, int depth) {
       continue;
     }
     PlantSection& child = record_.sections[static_cast<std::size_t>(index)];
-    if (child.state == 1) {
+    if (hasState(child, SectionState::Alive)) {
       witherChildren(child, depth + 1);
     }
-    child.state = 4;
+    setState(child, SectionState::Withered);
     child.blossomCount = 0;
   }
 }

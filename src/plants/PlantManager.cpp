@@ -6,10 +6,10 @@
 #include "media/SoundManager.h"
 #include "plants/Genetics.h"
 #include "plants/PartPlacement.h"
-#include "state/Random.h"
 #include "plants/types/PlantTypes.h"
 #include "records/ToolTiers.h"
 #include "state/GameState.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {
@@ -180,7 +180,7 @@ std::pair<int, int> PlantManager::randomBlossomPoint(int index) {
   const PlantRecord& pr = state_.player.pots[static_cast<std::size_t>(index)];
   const Blossom* previous = nullptr;
   for (const PlantSection& section : pr.sections) {
-    if (section.state == 0) {
+    if (hasState(section, SectionState::Empty)) {
       break;
     }
     const int blossoms = std::clamp(section.blossomCount, 0, kMaxFlowerPoints);

@@ -18,18 +18,17 @@ bool Plant::cutHovered() {
   PlantSection& section = record_.sections[static_cast<std::size_t>(hoverSection_)];
   bool wasWithered = false;
   if (hoverBlossom_ == -1) {
-    const int old = section.state;
-    section.state = old == 1 ? 3 : 5;
+    wasWithered = !hasState(section, SectionState::Alive);
+    setState(section, wasWithered ? SectionState::PrunedWithered : SectionState::Pruned);
     cutX_ = section.drawnX;
     cutY_ = section.drawnY;
     cutScale_ = section.drawnScale;
-    wasWithered = old != 1;
   } else {
     if (hoverBlossom_ < 0 || hoverBlossom_ >= kMaxFlowerPoints) {
       return false;
     }
     Blossom& blossom = section.blossoms[static_cast<std::size_t>(hoverBlossom_)];
-    blossom.state = 3;
+    setState(blossom, BlossomState::Pruned);
     const int left = blossomCount() - prunedBlossomCount();
     if (record_.properBlossoms < left) {
       record_.blossomSize += (100 - record_.blossomSize) / (left - record_.properBlossoms + 1);
@@ -65,10 +64,11 @@ void Plant::walkPruning(Visit visit) const {
       continue;
     }
     const PlantSection& section = record_.sections[static_cast<std::size_t>(step.index)];
-    if (section.state == 2 || section.state == 0) {
+    if (hasState(section, SectionState::Dormant) || hasState(section, SectionState::Empty)) {
       continue;
     }
-    const bool pruned = step.pruned || section.state == 3 || section.state == 5;
+    const bool pruned = step.pruned || hasState(section, SectionState::Pruned) ||
+                        hasState(section, SectionState::PrunedWithered);
     visit(step.index, section, pruned);
     const int children = std::clamp(section.childCount, 0, kMaxConnections);
     for (int k = children - 1; k >= 0; --k) {
@@ -79,7 +79,7 @@ void Plant::walkPruning(Visit visit) const {
 }
 
 bool Plant::isHeavilyPruned() const {
-  if (record_.sections[0].state == 3) {
+  if (hasState(record_.sections[0], SectionState::Pruned)) {
     return true;
   }
   int total = -1;  // the root does not count
@@ -92,7 +92,7 @@ bool Plant::isHeavilyPruned() const {
 }
 
 bool Plant::isPruned() const {
-  if (record_.sections[0].state == 3) {
+  if (hasState(record_.sections[0], SectionState::Pruned)) {
     return true;
   }
   int pruned = 0;
@@ -101,7 +101,7 @@ bool Plant::isPruned() const {
 }
 
 bool Plant::hasWitheredLeaves() const {
-  if (record_.sections[0].state != 1) {
+  if (!hasState(record_.sections[0], SectionState::Alive)) {
     return false;
   }
   // Only through living sections: a withered section ends the walk below it.
@@ -113,10 +113,10 @@ bool Plant::hasWitheredLeaves() const {
       continue;
     }
     const PlantSection& section = record_.sections[static_cast<std::size_t>(index)];
-    if (section.state == 4) {
+    if (hasState(section, SectionState::Withered)) {
       return true;
     }
-    if (section.state != 1) {
+    if (!hasState(section, SectionState::Alive)) {
       continue;
     }
     const int children = std::clamp(section.childCount, 0, kMaxConnections);

@@ -5,9 +5,9 @@
 #include <tuple>
 
 #include "plants/MagicPlants.h"
-#include "state/Random.h"
 #include "plants/Species.h"
 #include "records/PlayerBlock.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "plants/PlantManager.h"
-#include "state/Random.h"
 #include "state/GameState.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

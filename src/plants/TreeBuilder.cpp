@@ -31,7 +31,7 @@ void TreeBuilder::add(int index, int part, Birth birth) {
   PlantSection& s = section(index);
   s = PlantSection{};
   s.partId = part;
-  s.state = 1;
+  setState(s, SectionState::Alive);
   s.birthAge = birthHours(birth);
 }
 
@@ -63,6 +63,6 @@ void TreeBuilder::dormancy(int first, int range, int most) {
   }
 }
 
-void TreeBuilder::makeDormant(int index) { section(index).state = 2; }
+void TreeBuilder::makeDormant(int index) { setState(section(index), SectionState::Dormant); }
 
 }  // namespace greenmoot

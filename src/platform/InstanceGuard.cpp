@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -88,8 +87,8 @@ bool InstanceGuard::signalRunningCopy() const {
   }
   sockaddr_un address;
   const socklen_t length = fillAddress(socketName_, address);
-  const bool sent = sendto(fd, &kRaiseMessage, 1, 0, reinterpret_cast<sockaddr*>(&address),
-                           length) == 1;
+  const bool sent =
+      sendto(fd, &kRaiseMessage, 1, 0, reinterpret_cast<sockaddr*>(&address), length) == 1;
   close(fd);
   return sent;
 }

@@ -1,8 +1,9 @@
 #include "platform/Paths.h"
-#include "platform/TextCase.h"
 
 #include <cctype>
 #include <cstdlib>
+
+#include "platform/TextCase.h"
 
 namespace greenmoot {
 namespace {

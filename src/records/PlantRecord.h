@@ -3,14 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "records/SeedRecord.h"
 #include "records/RecordLayout.h"
+#include "records/SeedRecord.h"
 
 namespace greenmoot {
 
-inline constexpr int kMaxSections = 60;   // sections of one plant
-inline constexpr int kMaxChildren = 10;   // children of one section
-inline constexpr int kMaxBlossoms = 6;    // blossoms on one section
+inline constexpr int kMaxSections = 60;  // sections of one plant
+inline constexpr int kMaxChildren = 10;  // children of one section
+inline constexpr int kMaxBlossoms = 6;   // blossoms on one section
 
 // What a blossom's saved state value means.
 enum class BlossomState : std::int32_t { Shown = 1, Pruned = 3 };
@@ -139,8 +139,8 @@ struct PlantRecord {
   std::int32_t snapshotX = 0;  // 0 = not placed on the snapshot yet
   std::int32_t snapshotY = 0;
   std::array<PlantSection, kMaxSections> sections{};  // the first Empty one ends the list
-  std::int32_t glowState = 0;               // 0 none, 1 rising, 2 fading
-  float glowLevel = 0;                      // 0..2
+  std::int32_t glowState = 0;                         // 0 none, 1 rising, 2 fading
+  float glowLevel = 0;                                // 0..2
 };
 
 #define GREENMOOT_PLANT_RECORD_FIELDS(X) \

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "records/PlantRecord.h"
-#include "records/SeedRecord.h"
 #include "records/ChemicalSlot.h"
-#include "records/ShopItem.h"
+#include "records/PlantRecord.h"
 #include "records/RecordLayout.h"
+#include "records/SeedRecord.h"
+#include "records/ShopItem.h"
 
 namespace greenmoot {
 

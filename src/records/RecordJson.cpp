@@ -43,7 +43,8 @@ json toJson(const std::array<T, N>& values) {
 template <std::size_t N>
 json textJson(const std::array<char, N>& buffer) {
   const auto end = std::find(buffer.begin(), buffer.end(), '\0');
-  return utf8FromLatin1(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())));
+  return utf8FromLatin1(
+      std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.begin())));
 }
 
 template <std::size_t N, std::size_t M>

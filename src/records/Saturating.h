@@ -17,6 +17,8 @@ constexpr std::int32_t saturatingAdd(std::int32_t value, std::int32_t delta) {
 }
 
 // The same, in place.
-constexpr void addTo(std::int32_t& value, std::int32_t delta) { value = saturatingAdd(value, delta); }
+constexpr void addTo(std::int32_t& value, std::int32_t delta) {
+  value = saturatingAdd(value, delta);
+}
 
 }  // namespace greenmoot

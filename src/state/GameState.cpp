@@ -7,13 +7,13 @@
 #include <span>
 #include <system_error>
 
-#include "state/Random.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/ConfigFile.h"
 #include "platform/Paths.h"
 #include "platform/SystemClock.h"
 #include "records/GameSpeed.h"
+#include "state/Random.h"
 #include "state/SaveFile.h"
 #include "ui/StringTable.h"
 
@@ -35,7 +35,6 @@ std::shared_ptr<Clock>& chosenClock() {
   static std::shared_ptr<Clock> clock;
   return clock;
 }
-
 
 bool isPlayerSlot(int slot) { return slot >= 1 && slot <= kPlayerSlots; }
 

@@ -7,8 +7,7 @@
 
 namespace greenmoot {
 
-Dialog::Dialog(bool animated)
-    : ownerScreen_(CurrentScreen::id()), animated_(animated) {}
+Dialog::Dialog(bool animated) : ownerScreen_(CurrentScreen::id()), animated_(animated) {}
 
 void Dialog::setFrame(const GridImage& tiles, int width, int height) {
   frame_ = std::make_unique<TileFrame>(tiles, width, height);

@@ -79,7 +79,7 @@ TEST_F(FrameLoopTest, ScriptedInputArrivesAtTheStartOfItsFrame) {
                                   "mouse 2 10 20",
                                   "mouse 3 10 20",  // the click's release, one frame later
                                   "key 6 1003 0",
-                                  "key 5 0 13",     // Return also types a carriage return
+                                  "key 5 0 13",  // Return also types a carriage return
                                   "key 7 1003 0",
                                   "key 6 1027 0",
                                   "key 7 1027 0",
@@ -175,8 +175,8 @@ TEST_F(FrameLoopTest, AReleaseOutsideTheWindowEndsTheDragOnTheNextMove) {
   display_->button = false;  // let go while the pointer was away
   display_->events = {event(Kind::MouseMove, 70, 80), event(Kind::MouseMove, 71, 81)};
   frames(1);
-  EXPECT_EQ(recorder_.events, (std::vector<std::string>{"mouse 2 50 60", "mouse 3 70 80",
-                                                        "mouse 1 71 81"}));
+  EXPECT_EQ(recorder_.events,
+            (std::vector<std::string>{"mouse 2 50 60", "mouse 3 70 80", "mouse 1 71 81"}));
 }
 
 TEST_F(FrameLoopTest, FocusChangesBecomeActiveNotifications) {

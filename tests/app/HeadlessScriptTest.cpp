@@ -1,8 +1,8 @@
-#include "app/HeadlessScript.h"
-
 #include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "app/HeadlessScript.h"
 
 namespace greenmoot {
 namespace {

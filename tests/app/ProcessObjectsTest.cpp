@@ -1,7 +1,6 @@
-#include "app/ProcessObjects.h"
-
 #include <gtest/gtest.h>
 
+#include "app/ProcessObjects.h"
 #include "app/TestScreens.h"
 #include "bugs/EffectPool.h"
 #include "media/ImageBank.h"

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 // The layers, lowest first: a folder may use its own layer and those before it, never one
 // after it. The play screens are ordered among themselves too, so they cannot form a circle.
 const std::vector<std::string> kLayers = {
-    "platform", "media", "ui",   "records", "state",      "plants",  "dialogs",
+    "platform", "media", "ui",    "records",    "state",   "plants",   "dialogs",
     "bugs",     "shop",  "stats", "greenhouse", "nursery", "snapshot", "app",
 };
 
@@ -95,7 +95,8 @@ TEST(Layering, LibrariesLinkOnlyLowerLayers) {
     for (std::sregex_iterator it(text.begin(), text.end(), library), end; it != end; ++it) {
       const std::string name = it->str();
       const auto special = kLibraryFolders.find(name);
-      const std::string target = special != kLibraryFolders.end() ? special->second : name.substr(3);
+      const std::string target =
+          special != kLibraryFolders.end() ? special->second : name.substr(3);
       EXPECT_LE(layerOf(target), layerOf(folder)) << folder << "/CMakeLists.txt links " << name;
       EXPECT_GE(layerOf(target), 0) << folder << "/CMakeLists.txt names " << name;
     }

@@ -16,7 +16,9 @@ constexpr int kClickSound = 12;
 
 class GreenhouseInputTest : public test::GreenhouseTest {
  protected:
-  const std::string& sellCaption() const { return button(GreenhouseScreen::kSellCommand).caption(); }
+  const std::string& sellCaption() const {
+    return button(GreenhouseScreen::kSellCommand).caption();
+  }
 };
 
 struct DoubleClickCase {
@@ -203,14 +205,12 @@ TEST_P(PauseKeyTest, SpaceTogglesStoppedTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speeds, PauseKeyTest,
-    ::testing::Values(PauseCase{"Normal", kNormalSpeed, kNormalSpeed + kTimeStoppedOffset, 390,
-                                kNormalSpeed},
-                      PauseCase{"Slow", kSlowSpeed, kSlowSpeed + kTimeStoppedOffset, 390,
-                                kSlowSpeed},
-                      PauseCase{"Fast", kFastSpeed, kFastSpeed + kTimeStoppedOffset, 390,
-                                kFastSpeed},
-                      PauseCase{"StoppedWithoutASpeedRestartsNormal", kTimeStoppedOffset,
-                                kNormalSpeed, 391, kNormalSpeed + kTimeStoppedOffset}),
+    ::testing::Values(
+        PauseCase{"Normal", kNormalSpeed, kNormalSpeed + kTimeStoppedOffset, 390, kNormalSpeed},
+        PauseCase{"Slow", kSlowSpeed, kSlowSpeed + kTimeStoppedOffset, 390, kSlowSpeed},
+        PauseCase{"Fast", kFastSpeed, kFastSpeed + kTimeStoppedOffset, 390, kFastSpeed},
+        PauseCase{"StoppedWithoutASpeedRestartsNormal", kTimeStoppedOffset, kNormalSpeed, 391,
+                  kNormalSpeed + kTimeStoppedOffset}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(GreenhouseInputTest, TimeStaysPausedOnTheStatusLine) {
@@ -318,10 +318,9 @@ TEST_P(SellAllTest, PutsEveryMatureLivingPlantOnSaleThenAllOff) {
   EXPECT_EQ(sellCaption(), "Sell");
 }
 
-INSTANTIATE_TEST_SUITE_P(Selections, SellAllTest, ::testing::Values(0, 2),
-                         [](const auto& param) {
-                           return std::string(param.param == 0 ? "MatureSelected" : "YoungSelected");
-                         });
+INSTANTIATE_TEST_SUITE_P(Selections, SellAllTest, ::testing::Values(0, 2), [](const auto& param) {
+  return std::string(param.param == 0 ? "MatureSelected" : "YoungSelected");
+});
 
 // A chemical slot's tooltip names the chemical and its doses once the pointer rests there,
 // goes when the pointer leaves, and stays away over an empty slot or with the hand full.

@@ -160,9 +160,9 @@ TEST_F(GreenhouseNoticesTest, TheReplayButtonMakesWayForAWaitingNotice) {
   });
   ASSERT_GE(untilDialogs(1, kTwoSeconds + 1), 0);
   EXPECT_FALSE(shownDuringNotice);
-  EXPECT_GE(stepUntil([this] { return screen_->replayButtonShown(); }, 4 * 30 + 1,
-                      "the replay button"),
-            0);
+  EXPECT_GE(
+      stepUntil([this] { return screen_->replayButtonShown(); }, 4 * 30 + 1, "the replay button"),
+      0);
 }
 
 }  // namespace

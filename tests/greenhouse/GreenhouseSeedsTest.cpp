@@ -43,9 +43,10 @@ std::ostream& operator<<(std::ostream& out, const PotContents& pot) {
 }
 
 PotContents contents(const PlantRecord& record) {
-  return PotContents{record.foliageKind, record.flowerKind, record.age,     record.health,
-                     record.water,       record.hasSoil,    record.potStyle, record.planted,
-                     record.crossSeed.occupied, record.forSale};
+  return PotContents{record.foliageKind, record.flowerKind, record.age,
+                     record.health,      record.water,      record.hasSoil,
+                     record.potStyle,    record.planted,    record.crossSeed.occupied,
+                     record.forSale};
 }
 
 // Kinds and presence of a seed.
@@ -69,8 +70,9 @@ class GreenhouseSeedsTest : public test::GreenhouseTest {
     release(to);
   }
   static int storageCount() {
-    return static_cast<int>(std::count_if(player().seeds.begin() + 9, player().seeds.end(),
-                                          [](const SeedRecord& seed) { return seed.occupied != 0; }));
+    return static_cast<int>(
+        std::count_if(player().seeds.begin() + 9, player().seeds.end(),
+                      [](const SeedRecord& seed) { return seed.occupied != 0; }));
   }
   // The first storage place holding a seed of these kinds, or -1.
   static int storagePlaceOf(int foliage, int flower) {
@@ -290,8 +292,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, TrayMoveTest,
                                            TrayMoveCase{"OntoAnEmptySlotMoves", 5, false}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-class HarvestToTrayTest : public GreenhouseSeedsTest,
-                          public ::testing::WithParamInterface<bool> {};
+class HarvestToTrayTest : public GreenhouseSeedsTest, public ::testing::WithParamInterface<bool> {};
 
 // The plant's seed dropped on an occupied tray slot pushes that slot's seed into the seed
 // box; with the box full, a notice says so and nothing changes.
@@ -315,10 +316,9 @@ TEST_P(HarvestToTrayTest, ThePlantsSeedOnAnOccupiedSlot) {
     EXPECT_EQ(dialogs()[0].kind, "confirm");
     EXPECT_EQ(dialogs()[0].textId, 118);  // "Your seed box is already full!"
     EXPECT_EQ(kindsOf(traySeed(0)), std::make_tuple(1, 3, 4));
-    EXPECT_TRUE(std::equal(storage.begin(), storage.end(), player().seeds.begin(),
-                           [](const SeedRecord& a, const SeedRecord& b) {
-                             return kindsOf(a) == kindsOf(b);
-                           }));
+    EXPECT_TRUE(std::equal(
+        storage.begin(), storage.end(), player().seeds.begin(),
+        [](const SeedRecord& a, const SeedRecord& b) { return kindsOf(a) == kindsOf(b); }));
     EXPECT_EQ(pot(2).ripeSeeds, 2);
     EXPECT_EQ(pot(2).seedsTaken, 0);
   } else {
@@ -338,7 +338,8 @@ INSTANTIATE_TEST_SUITE_P(SeedBox, HarvestToTrayTest, ::testing::Values(false, tr
                            return std::string(param.param ? "StorageFull" : "RoomInStorage");
                          });
 
-class SeedsButtonDropTest : public GreenhouseSeedsTest, public ::testing::WithParamInterface<bool> {};
+class SeedsButtonDropTest : public GreenhouseSeedsTest,
+                            public ::testing::WithParamInterface<bool> {};
 
 // A tray seed let go over the Seeds button goes into the seed box, if there is room.
 TEST_P(SeedsButtonDropTest, ATraySeedOnTheSeedsButton) {
@@ -469,7 +470,7 @@ TEST_P(PotMoveTest, APotDraggedAndLetGo) {
   EXPECT_EQ(contents(pot(10)), c.swaps ? b : a);
   EXPECT_EQ(contents(pot(12)), c.swaps ? a : b);
   EXPECT_EQ(pot(c.swaps ? 12 : 10).crossSeed.foliageKind, 5);  // the whole record moved
-  EXPECT_EQ(selected(), 10);  // the selection stays with the place
+  EXPECT_EQ(selected(), 10);                                   // the selection stays with the place
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PotMoveTest,

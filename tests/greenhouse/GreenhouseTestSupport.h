@@ -214,7 +214,9 @@ class GreenhouseTest : public ::testing::Test {
     return -1;
   }
   // Frames until no thrown-back thing or settling pot is in the air.
-  void settle() { stepUntil([this] { return !screen_->isFlying(); }, 30, "the return flights"); }
+  void settle() {
+    stepUntil([this] { return !screen_->isFlying(); }, 30, "the return flights");
+  }
 
   // The mouse, as the window reports it.
   void move(int x, int y) {
@@ -270,8 +272,8 @@ class GreenhouseTest : public ::testing::Test {
 
   // Where things are, in display pixels.
   static PixelPoint potCentre(int index) {
-    const Rect area = greenhouse::potArea(index / greenhouse::kPotsPerShelf,
-                                          index % greenhouse::kPotsPerShelf);
+    const Rect area =
+        greenhouse::potArea(index / greenhouse::kPotsPerShelf, index % greenhouse::kPotsPerShelf);
     return PixelPoint{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
   }
   static PixelPoint traySlot(int slot) {
@@ -352,7 +354,9 @@ class GreenhouseTest : public ::testing::Test {
 
   // Answers for the dialogs to come, one each in the order they open, given on the
   // dialog's 12th frame. A dialog without an answer fails the test and is closed.
-  void answerNext(std::function<void(ModalScreen&)> answer) { answers_.push_back(std::move(answer)); }
+  void answerNext(std::function<void(ModalScreen&)> answer) {
+    answers_.push_back(std::move(answer));
+  }
   void answerOk() { answerNext(&clickOk); }
   void answerCancel() { answerNext(&clickCancel); }
   static void clickOk(ModalScreen& dialog) {

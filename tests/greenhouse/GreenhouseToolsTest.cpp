@@ -15,7 +15,9 @@ constexpr int kFirstSnip = 21;  // three snip sounds, 21..23
 
 class GreenhouseToolsTest : public test::GreenhouseTest {
  protected:
-  int snips() const { return timesPlayed(kFirstSnip) + timesPlayed(kFirstSnip + 1) + timesPlayed(kFirstSnip + 2); }
+  int snips() const {
+    return timesPlayed(kFirstSnip) + timesPlayed(kFirstSnip + 1) + timesPlayed(kFirstSnip + 2);
+  }
   // The chemical of tray slot 0 with that many doses, picked up.
   void holdChemical(int number, int doses) {
     ChemicalTray::instance().clearAll();

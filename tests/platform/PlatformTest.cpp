@@ -80,12 +80,14 @@ TEST(Latin1, KeepsWhatIso88591CanHold) {
     const char* latin1;
   } cases[] = {
       {"plain", "plain"},
-      {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},   // été
-      {"\xC3\xBF", "\xFF"},                 // ÿ, the last one
-      {"a\xE2\x82\xAC" "b", "ab"},          // no euro sign in Latin-1
-      {"\xF0\x9F\x8C\xB1", ""},             // nor seedlings
-      {"tab\there", "tabhere"},             // control characters are not typed text
-      {"\xC3", ""},                         // a cut-off sequence
+      {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},  // été
+      {"\xC3\xBF", "\xFF"},                // ÿ, the last one
+      {"a\xE2\x82\xAC"
+       "b",
+       "ab"},                    // no euro sign in Latin-1
+      {"\xF0\x9F\x8C\xB1", ""},  // nor seedlings
+      {"tab\there", "tabhere"},  // control characters are not typed text
+      {"\xC3", ""},              // a cut-off sequence
   };
   for (const auto& c : cases) {
     EXPECT_EQ(latin1FromUtf8(c.utf8), c.latin1) << c.utf8;

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "state/GameState.h"
-#include "state/Random.h"
 #include "state/NewGame.h"
+#include "state/Random.h"
 #include "state/StateTestSupport.h"
 
 namespace greenmoot {

@@ -15,6 +15,7 @@ namespace greenmoot::test {
 namespace {
 
 // Pictures of screens that are not built yet; a name leaves this list when its painter lands.
+// clang-format off
 const std::set<std::string> kNotPaintedYet = {
     // The collection room.
     "collectionLeafGrid.png", "collection_jar_leaves.png", "collection_jars.png",
@@ -34,6 +35,7 @@ const std::set<std::string> kNotPaintedYet = {
     "wVaneBushW1.png", "waterBarrel1.png", "waterfallanimb.png", "waterspray.png",
     "weathervane1.png", "wheel-barrow.png", "wheelbarrow.png",
 };
+// clang-format on
 
 // The painted names as the manifest spells them, keyed by their lower-case form: the game
 // finds a picture whatever the letter case.
@@ -79,12 +81,12 @@ TEST(ImageBankCoverageTest, EveryPictureTheGameLoadsIsPaintedToItsFrameLayout) {
     const ImageFile picture = loadImageFile(paintedImages() / found->second);
     ASSERT_EQ(picture.status, ImageFileStatus::kLoaded) << name;
     if (entry->columns > 0) {
-      EXPECT_EQ(picture.width % entry->columns, 0) << name << " is not " << entry->columns
-                                                   << " frames wide";
+      EXPECT_EQ(picture.width % entry->columns, 0)
+          << name << " is not " << entry->columns << " frames wide";
     }
     if (entry->rows > 0) {
-      EXPECT_EQ(picture.height % entry->rows, 0) << name << " is not " << entry->rows
-                                                 << " frames high";
+      EXPECT_EQ(picture.height % entry->rows, 0)
+          << name << " is not " << entry->rows << " frames high";
     }
     ++checked;
   }

@@ -1,10 +1,10 @@
 #include <utility>
 
 #include "plants/Plant.h"
-#include "state/Random.h"
 #include "plants/TreeBuilder.h"
 #include "plants/parts/PartTemplate.h"
 #include "plants/types/PlantTypes.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

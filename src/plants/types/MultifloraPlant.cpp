@@ -1,7 +1,7 @@
 #include "plants/Plant.h"
-#include "state/Random.h"
 #include "plants/TreeBuilder.h"
 #include "plants/types/PlantTypes.h"
+#include "state/Random.h"
 
 namespace greenmoot {
 namespace {

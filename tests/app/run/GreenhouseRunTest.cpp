@@ -38,9 +38,10 @@ constexpr const char* kMiddle1 = "416 261";
 
 json saveOf(const test::ScratchFolder& folder, int slot) {
   const std::string out = (folder / "save.json").string();
-  const std::string command = std::string("'") + GREENMOOT_BINARY + "' --dump-save '" +
-                              (folder / "data" / ("Greenmoot" + std::to_string(slot) + ".vrk")).string() +
-                              "' >'" + out + "' 2>&1";
+  const std::string command =
+      std::string("'") + GREENMOOT_BINARY + "' --dump-save '" +
+      (folder / "data" / ("Greenmoot" + std::to_string(slot) + ".vrk")).string() + "' >'" + out +
+      "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
   return json::parse(readFile(out));
 }
