@@ -2,6 +2,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
 
 #include "platform/TextCase.h"
 
@@ -16,6 +19,11 @@ std::optional<std::filesystem::path>& dataOverride() {
 std::optional<std::vector<std::filesystem::path>>& configOverride() {
   static std::optional<std::vector<std::filesystem::path>> files;
   return files;
+}
+
+std::optional<std::filesystem::path>& desktopOverride() {
+  static std::optional<std::filesystem::path> folder;
+  return folder;
 }
 
 constexpr const char* kFilePrefix = "Greenmoot";  // names the save files
@@ -91,6 +99,49 @@ std::filesystem::path Paths::dataFolder() {
 
 void Paths::setDataFolderOverride(std::optional<std::filesystem::path> folder) {
   dataOverride() = std::move(folder);
+}
+
+std::filesystem::path Paths::desktopFolder() {
+  if (desktopOverride()) {
+    return *desktopOverride();
+  }
+  std::filesystem::path home = fromEnvironment("HOME");
+  if (home.empty()) {
+    home = std::filesystem::temp_directory_path();
+  }
+  std::filesystem::path config = fromEnvironment("XDG_CONFIG_HOME");
+  if (config.empty()) {
+    config = home / ".config";
+  }
+  // Lines look like: XDG_DESKTOP_DIR="$HOME/Desktop" (the format xdg-user-dirs writes).
+  std::ifstream dirs(config / "user-dirs.dirs");
+  std::string line;
+  constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
+  while (std::getline(dirs, line)) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start == std::string::npos || line.compare(start, kKey.size(), kKey) != 0) {
+      continue;
+    }
+    std::string value = line.substr(start + kKey.size());
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) {
+      value.pop_back();
+    }
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+      value = value.substr(1, value.size() - 2);
+    }
+    constexpr std::string_view kHome = "$HOME";
+    if (value.compare(0, kHome.size(), kHome) == 0) {
+      value = home.string() + value.substr(kHome.size());
+    }
+    if (!value.empty() && value.front() == '/') {
+      return std::filesystem::path(value);
+    }
+  }
+  return home / "Desktop";
+}
+
+void Paths::setDesktopFolderOverride(std::optional<std::filesystem::path> folder) {
+  desktopOverride() = std::move(folder);
 }
 
 bool Paths::ensureDataFolder() {

@@ -16,6 +16,11 @@ class Paths final {
   static void setDataFolderOverride(std::optional<std::filesystem::path> folder);
   // Creates the data folder (both levels) when missing; false when that fails.
   static bool ensureDataFolder();
+  // The user's desktop as this desktop names it: XDG_DESKTOP_DIR from
+  // $XDG_CONFIG_HOME/user-dirs.dirs (else ~/.config/user-dirs.dirs) with $HOME expanded,
+  // else ~/Desktop. Snapshots go there. Not created here.
+  static std::filesystem::path desktopFolder();
+  static void setDesktopFolderOverride(std::optional<std::filesystem::path> folder);
   // The folder of the running executable.
   static std::filesystem::path executableFolder();
 
