@@ -19,11 +19,14 @@
 #include "ui/CurrentScreen.h"
 #include "ui/Events.h"
 #include "ui/InputRouter.h"
+#include "ui/StringTable.h"
 #include "ui/TextService.h"
 #include "ui/UiClock.h"
 
 namespace greenmoot {
 namespace {
+
+constexpr int kEmptySlotText = 6;  // "New Player"
 
 void releaseRouter() {
   if (InputRouter::exists()) {
@@ -62,6 +65,7 @@ ProcessObjects::ProcessObjects(std::shared_ptr<Clock> clock) {
   GameState::useClock(clock);
   Logger::useClock(clock);
   UiClock::useClock(clock);
+  GameState::setEmptySlotName(std::string(stringText(kEmptySlotText)));
   GameState& state = GameState::instance();
   buildSpeciesNames(state.speciesNames);
   state.setPlantRebuild([] {

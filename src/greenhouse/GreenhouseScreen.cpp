@@ -282,6 +282,11 @@ void GreenhouseScreen::showSelling(bool selling) {
                           kLitCaption);
 }
 
+PlantRecord& GreenhouseScreen::potRecord(std::pair<int, int> pot) {
+  return state_.player
+      .pots[static_cast<std::size_t>(pot.first * greenhouse::kPotsPerShelf + pot.second)];
+}
+
 int GreenhouseScreen::heldCode() const { return state_.player.heldObject; }
 
 void GreenhouseScreen::setHeld(int code) { state_.player.heldObject = code; }

@@ -136,6 +136,8 @@ class GreenhouseScreen final : public Screen {
   static int traySlotAt(int x, int y);
   static int toolAt(int x, int y);
   PlantRecord* selectedRecord();
+  // The record of the pot at (shelf, place), as potAt reports it.
+  PlantRecord& potRecord(std::pair<int, int> pot);
   int heldCode() const;
   void setHeld(int code);
 

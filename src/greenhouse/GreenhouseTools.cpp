@@ -59,9 +59,7 @@ void GreenhouseScreen::addSoil(int x, int y) {
   if (!pot) {
     return;
   }
-  PlantRecord& record =
-      state_.player
-          .pots[static_cast<std::size_t>(pot->first * greenhouse::kPotsPerShelf + pot->second)];
+  PlantRecord& record = potRecord(*pot);
   if (record.hasSoil != 0) {
     status_.show(109, StatusLine::kRed);
     return;
@@ -80,9 +78,7 @@ void GreenhouseScreen::water(int x, int y) {
   if (!pot) {
     return;
   }
-  PlantRecord& record =
-      state_.player
-          .pots[static_cast<std::size_t>(pot->first * greenhouse::kPotsPerShelf + pot->second)];
+  PlantRecord& record = potRecord(*pot);
   if (record.hasSoil != 0) {
     selectPot(pot->first, pot->second);
     addTo(record.water, 6 + 3 * waterTier(state_.player));

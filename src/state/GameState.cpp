@@ -15,13 +15,18 @@
 #include "records/GameSpeed.h"
 #include "state/Random.h"
 #include "state/SaveFile.h"
-#include "ui/StringTable.h"
 
 namespace greenmoot {
 namespace {
 
 // The name an empty slot shows.
-std::string newPlayerName() { return std::string(stringText(6)); }
+// What an unused player slot is called; the app hands in the string table's text.
+std::string& emptySlotName() {
+  static std::string name = "New Player";
+  return name;
+}
+
+std::string newPlayerName() { return emptySlotName(); }
 
 constexpr const char* kDefaultBusinessName = "VRK Games";
 constexpr std::size_t kMaxNameLength = 32;
@@ -107,6 +112,8 @@ void GameState::release() {
   delete current();
   current() = nullptr;
 }
+
+void GameState::setEmptySlotName(std::string name) { emptySlotName() = std::move(name); }
 
 void GameState::useClock(std::shared_ptr<Clock> clock) {
   chosenClock() = clock;

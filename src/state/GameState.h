@@ -38,6 +38,9 @@ class GameState final {
   // The clock the game clock and the save timer read; takes effect for the next instance()
   // that creates the record (and for the current one). A SystemClock when never called.
   static void useClock(std::shared_ptr<Clock> clock);
+  // The name unused player slots show ("New Player" until told otherwise); set it before
+  // the record is created, which names the empty slots.
+  static void setEmptySlotName(std::string name);
 
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
