@@ -16,6 +16,7 @@
 #include "plants/Species.h"
 #include "records/ToolTiers.h"
 #include "shop/ChemicalTray.h"
+#include "shop/SupplyPanel.h"
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "ui/TextService.h"
@@ -28,15 +29,10 @@ namespace {
 constexpr int kBackground = 14;    // "main_bg.png"
 constexpr int kTrashBin = 38;      // "trashbin.png": closed, open
 constexpr int kHealthMeter = 45;   // "healthmeter.png"
-constexpr int kSeedGrid = 47;      // "seed_grid.png"
-constexpr int kSoilBag = 49;       // "soilbag_grid.png", 2 x tier + in use
-constexpr int kWateringCan = 155;  // "waterbucket_grid.png"
 constexpr int kWaterMeter = 156;   // "watermeter.png"
 constexpr int kLightBeam = 159;    // "lightbeam.png"
 constexpr int kFocusMarker = 160;  // "plant_focus.png"
-constexpr int kShears = 161;       // "scissors.png"
 constexpr int kPollenClump = 162;  // "pollen_clump.png"
-constexpr int kNet = 163;          // "net.png"
 constexpr int kChemicals = 179;    // "Chemicals_Grid.png": 2 x (number - 27) + in use
 constexpr int kHose = 202;         // "hose.png", a full-screen overlay
 
@@ -47,40 +43,9 @@ constexpr Colour kGreen{0, 255, 0, 255};
 
 constexpr float kMatureHours = 24.0f;
 
-int toolPicture(int tool) {
-  switch (tool) {
-    case held::kSoilBag: return kSoilBag;
-    case held::kWateringCan: return kWateringCan;
-    case held::kShears: return kShears;
-    default: return kNet;
-  }
-}
-
-int toolTierOf(const PlayerBlock& player, int tool) {
-  switch (tool) {
-    case held::kSoilBag: return soilTier(player);
-    case held::kWateringCan: return waterTier(player);
-    case held::kShears: return shearsTier(player);
-    default: return netTier(player);
-  }
-}
-
-bool toolShown(const PlayerBlock& player, int tool) {
-  if (tool == held::kShears) {
-    return player.toolFlags[0] != 0;
-  }
-  if (tool == held::kNet) {
-    return player.toolFlags[1] != 0;
-  }
-  return true;
-}
-
-// A seed picture; none for a seed without one (a damaged save's -1).
-void drawSeed(ImageBank& images, int picture, int x, int y, float opacity = 1.0f) {
-  if (picture >= 0) {
-    images.drawFrameAt(kSeedGrid, picture, x, y, opacity);
-  }
-}
+using panel::drawSeed;
+using panel::toolPicture;
+using panel::toolTier;
 
 // A meter picture shown from its bottom up to `value` / 1000 of its height.
 void drawMeter(ImageBank& images, int id, int x, int y, int value) {
@@ -103,8 +68,7 @@ void GreenhouseScreen::onDraw() {
   images_.drawFrameAt(kTrashBin, overTrash ? 1 : 0, greenhouse::kTrashX, greenhouse::kTrashY);
   Graphics& graphics = display();
   graphics.drawTextCentred(texts_.text(398), 201, 543, kPanelInk);
-  graphics.drawTextCentred(texts_.text(376), 107, 7, kPanelInk);
-  graphics.drawTextCentred(texts_.text(378), 107, 105, kPanelInk);
+  panel::drawHeadings(graphics, texts_);
   graphics.drawTextCentred(texts_.text(376), 71, 345, kPanelInk);
   graphics.drawTextCentred(texts_.text(377), 159, 345, kPanelInk);
 }
@@ -162,36 +126,23 @@ void GreenhouseScreen::onDrawOverlay() {
   } else {
     status_.draw();
   }
-  for (const auto& tip : chemicalTips_) {
-    tip->draw();
-  }
+  chemicalTips_.draw();
 }
 
 void GreenhouseScreen::drawTrays() {
   const PlayerBlock& player = state_.player;
   const int holding = heldCode();
   const int flyingTool = toolFlight_.active() ? toolFlight_.code() : held::kNothing;
-  for (int tool = held::kSoilBag; tool <= held::kNet; ++tool) {
-    if (tool == holding || tool == flyingTool || !toolShown(player, tool)) {
-      continue;
-    }
-    images_.drawFrameAt(toolPicture(tool), 2 * toolTierOf(player, tool), greenhouse::toolX(tool),
-                        136);
-  }
+  panel::drawToolTray(images_, player, panel::greenhouseToolX, {holding, flyingTool});
   int skipChemical = -1;
   if (held::isChemical(flyingTool)) {
     skipChemical = flyingTool - held::kFirstChemical;
   }
   chemicals_.draw(skipChemical);
   const int flyingSeed = seedFlight_.active() ? seedFlight_.code() : held::kNothing;
-  for (int slot = 0; slot < greenhouse::kTraySlots; ++slot) {
-    const SeedRecord& seed = player.seeds[static_cast<std::size_t>(slot)];
-    const int code = held::kFirstTraySeed + slot;
-    if (seed.occupied == 0 || code == holding || code == flyingSeed) {
-      continue;
-    }
-    drawSeed(images_, seed.picture, greenhouse::traySlotX(slot), greenhouse::traySlotY(slot));
-  }
+  panel::drawTraySeeds(images_, player,
+                       {held::isTraySeed(holding) ? holding - held::kFirstTraySeed : -1,
+                        held::isTraySeed(flyingSeed) ? flyingSeed - held::kFirstTraySeed : -1});
 }
 
 void GreenhouseScreen::drawStatusPanel() {
@@ -289,9 +240,9 @@ void GreenhouseScreen::drawHeld() {
     }
   } else if (held::isTool(holding)) {
     const int inUse = pressed_ && pointer_.x > greenhouse::kLeftPanelRight ? 1 : 0;
-    const int frame = 2 * toolTierOf(player, holding) + inUse;
+    const int frame = 2 * toolTier(player, holding) + inUse;
     if (holding == held::kNet) {
-      images_.drawFrameAt(kNet, frame, x - 27, y - 35);
+      images_.drawFrameAt(toolPicture(held::kNet), frame, x - 27, y - 35);
     } else {
       images_.drawFrameAt(toolPicture(holding), frame, x - 22, y - 22);
     }
@@ -321,9 +272,10 @@ void GreenhouseScreen::drawFlight(const Flight& flight) {
     images_.drawFrameAt(kPollenClump, 0, at.x - 22, at.y - 22);
   } else if (held::isTool(code)) {
     if (code == held::kNet) {
-      images_.drawFrameAt(kNet, 2 * toolTierOf(player, code), at.x - 27, at.y - 35);
+      images_.drawFrameAt(toolPicture(held::kNet), 2 * toolTier(player, code), at.x - 27,
+                          at.y - 35);
     } else {
-      images_.drawFrameAt(toolPicture(code), 2 * toolTierOf(player, code), at.x - 22, at.y - 22);
+      images_.drawFrameAt(toolPicture(code), 2 * toolTier(player, code), at.x - 22, at.y - 22);
     }
   } else if (held::isChemical(code)) {
     const int number = chemicals_.catalogueNumberAt(code - held::kFirstChemical);
@@ -335,9 +287,6 @@ void GreenhouseScreen::drawFlight(const Flight& flight) {
   }
 }
 
-void GreenhouseScreen::drawCash() {
-  display().drawText(texts_.text(62), 13, 543, kWhite);
-  texts_.drawMoney(state_.player.money, 75, 545, false);
-}
+void GreenhouseScreen::drawCash() { panel::drawCash(display(), texts_, state_.player.money); }
 
 }  // namespace greenmoot

@@ -31,8 +31,6 @@ constexpr int kSeedPickSound = 13;
 constexpr int kPotSound = 10;
 constexpr int kFirstTip = 212;
 constexpr int kTipCount = 50;
-constexpr int kChemicalNameBase = 391;  // + catalogue number: the short chemical names
-constexpr int kRemainingUses = 427;
 
 // Where a held pot's picture sits relative to the pointer: a settled pot glides to its
 // anchor from 10 pixels left of and 13 above it, so the drag position is the anchor less that.
@@ -60,7 +58,7 @@ bool GreenhouseScreen::onMouse(int type, int x, int y) {
 
 void GreenhouseScreen::onMove(int x, int y) {
   bug_.pointerNear(x, y);
-  updateChemicalTooltips(x, y);
+  chemicalTips_.update(x, y, heldCode() == held::kNothing);
   const int holding = heldCode();
   if (held::isTool(holding) || held::isChemical(holding) || holding == held::kPollen) {
     heldPosition_ = PixelPoint{x, std::min(y, 580)};
@@ -96,28 +94,6 @@ void GreenhouseScreen::onMove(int x, int y) {
 
 // Each slot's tooltip shows and hides itself as the pointer comes and goes; the screen
 // gives it the chemical's name and doses, and silences them all while the hand is full.
-void GreenhouseScreen::updateChemicalTooltips(int x, int y) {
-  const bool handEmpty = heldCode() == held::kNothing;
-  for (const auto& tip : chemicalTips_) {
-    tip->setEnabled(handEmpty);
-  }
-  const int slot = ChemicalTray::slotAt(x, y);
-  if (!handEmpty || slot < 0) {
-    return;
-  }
-  Tooltip& tip = *chemicalTips_[static_cast<std::size_t>(slot)];
-  const int number = chemicals_.catalogueNumberAt(slot);
-  if (number < 0) {
-    tip.setText("");
-    return;
-  }
-  char text[160];
-  std::snprintf(text, sizeof text, "%s\n%s: %d",
-                std::string(texts_.text(kChemicalNameBase + number)).c_str(),
-                std::string(texts_.text(kRemainingUses)).c_str(), chemicals_.dosesAt(slot));
-  tip.setText(text);
-}
-
 void GreenhouseScreen::onPress(int x, int y) {
   setHandCursor(true);
   if (!pressed_) {

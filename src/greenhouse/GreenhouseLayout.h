@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/Rect.h"
+#include "shop/SupplyPanel.h"
 
 namespace greenmoot {
 
@@ -40,17 +41,17 @@ inline constexpr Rect kPotField{271, 43, 729, 474};  // where a press may start 
 constexpr int focusX(int pot) { return 281 + 93 * pot; }
 constexpr int focusY(int shelf) { return 127 + 144 * shelf; }
 
-// Seed tray slot k (0..7) at (21 + 43 (k mod 4), 30 + 34 (k div 4)), 43 x 34.
-inline constexpr int kTraySlots = 8;
-constexpr int traySlotX(int slot) { return 21 + 43 * (slot % 4); }
-constexpr int traySlotY(int slot) { return 30 + 34 * (slot / 4); }
+// Seed tray slot k (0..7), 43 x 34, where the shared panel draws it.
+inline constexpr int kTraySlots = panel::kTraySlots;
+using panel::traySlotX;
+using panel::traySlotY;
 constexpr Rect traySlotArea(int slot) {
   return Rect{traySlotX(slot), traySlotY(slot), traySlotX(slot) + 42, traySlotY(slot) + 33};
 }
 
 // Tool t (1..4) at (45 t - 27, 136), 45 x 45; it flies home to (45 t - 4, 158).
 constexpr Rect toolArea(int tool) { return Rect{45 * tool - 27, 136, 45 * tool + 17, 180}; }
-constexpr int toolX(int tool) { return 45 * tool - 27; }
+using panel::greenhouseToolX;
 
 inline constexpr Rect kSeedArea{47, 293, 93, 329};
 inline constexpr Rect kPollenArea{130, 287, 186, 323};

@@ -81,7 +81,8 @@ GreenhouseScreen::GreenhouseScreen()
       plants_(PlantManager::instance()),
       chemicals_(ChemicalTray::instance()),
       status_(StatusLine::instance()),
-      bug_(Bug::instance()) {
+      bug_(Bug::instance()),
+      chemicalTips_(this) {
   setArea(0, 0, 799, 599);
   for (const ButtonSpec& spec : kButtons) {
     auto button =
@@ -107,12 +108,6 @@ GreenhouseScreen::GreenhouseScreen()
   replayButtonStore_->setCaption(texts_.text(kReplayCaption), kSmallCaption, kLitCaption,
                                  kLitCaption);
   replayButton_ = replayButtonStore_.get();
-
-  for (std::size_t slot = 0; slot < chemicalTips_.size(); ++slot) {
-    const int left = 20 + 45 * static_cast<int>(slot);
-    chemicalTips_[slot] = std::make_unique<Tooltip>(static_cast<int>(slot), this);
-    chemicalTips_[slot]->setArea(Rect{left, 173, left + 27, 253});
-  }
 }
 
 GreenhouseScreen::~GreenhouseScreen() {
@@ -144,9 +139,7 @@ void GreenhouseScreen::onActivate(bool active) {
     }
     setHandCursor(false);
   }
-  for (const auto& tip : chemicalTips_) {
-    tip->setActive(active);
-  }
+  chemicalTips_.setActive(active);
   if (!active) {
     Graphics* graphics = Graphics::instance();
     if (graphics != nullptr) {

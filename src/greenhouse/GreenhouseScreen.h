@@ -9,6 +9,7 @@
 #include "greenhouse/LightBeam.h"
 #include "greenhouse/SeedSalePopup.h"
 #include "platform/PlatformEvent.h"
+#include "shop/SupplyPanel.h"
 #include "ui/Screen.h"
 
 namespace greenmoot {
@@ -59,9 +60,7 @@ class GreenhouseScreen final : public Screen {
   // What a tester or the headless dump sees.
   PixelPoint heldPosition() const { return heldPosition_; }
   bool replayButtonShown() const;
-  const Tooltip& chemicalTip(int slot) const {
-    return *chemicalTips_[static_cast<std::size_t>(slot)];
-  }
+  const Tooltip& chemicalTip(int slot) const { return chemicalTips_.tip(slot); }
   const SeedSalePopup& seedSalePopup() const { return popup_; }
   const LightBeam& lightBeam() const { return beam_; }
   bool isFlying() const {
@@ -89,7 +88,6 @@ class GreenhouseScreen final : public Screen {
   void sellAll();
   void openPriceDialog();
   void showSelling(bool selling);
-  void updateChemicalTooltips(int x, int y);
 
   // Tools and chemicals.
   void addSoil(int x, int y);
@@ -150,11 +148,11 @@ class GreenhouseScreen final : public Screen {
   ChemicalTray& chemicals_;
   StatusLine& status_;
   Bug& bug_;
+  ChemicalTrayTips chemicalTips_;
 
   Button* sellButton_ = nullptr;
   Button* replayButton_ = nullptr;
   std::unique_ptr<Button> replayButtonStore_;  // kept while not shown
-  std::array<std::unique_ptr<Tooltip>, 4> chemicalTips_;
 
   int seedSource_ = -1;        // pot the held plant seed was taken from
   int pollenSource_ = -1;      // pot the held pollen was taken from

@@ -279,7 +279,9 @@ class GreenhouseTest : public ::testing::Test {
   static PixelPoint traySlot(int slot) {
     return PixelPoint{greenhouse::traySlotX(slot) + 21, greenhouse::traySlotY(slot) + 17};
   }
-  static PixelPoint toolSlot(int tool) { return PixelPoint{greenhouse::toolX(tool) + 22, 158}; }
+  static PixelPoint toolSlot(int tool) {
+    return PixelPoint{greenhouse::greenhouseToolX(tool) + 22, 158};
+  }
   static PixelPoint chemicalSlot(int slot) { return PixelPoint{33 + 45 * slot, 220}; }
   static constexpr PixelPoint kSeedArea{70, 310};
   static constexpr PixelPoint kPollenArea{158, 305};
