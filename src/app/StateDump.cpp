@@ -29,6 +29,9 @@ nlohmann::json runtimeJson(const GameState& state) {
   if (const ModalScreen* dialog = ModalScreen::innermost()) {
     const ModalDescription description = dialog->describe();
     runtime["dialog"] = nlohmann::json{{"kind", description.kind}, {"textId", description.textId}};
+    if (description.subject >= 0) {
+      runtime["dialog"]["subject"] = description.subject;
+    }
   } else {
     runtime["dialog"] = nullptr;
   }

@@ -125,6 +125,15 @@ void ringNoticeBell(int id) {
   }
 }
 
+bool showQueuedNotice(int screenId, Screen& over) {
+  const int id = takeNotice(GameState::instance(), screenId);
+  if (id == 0) {
+    return false;
+  }
+  ringNoticeBell(id);
+  return showNotice(id, over);
+}
+
 bool showNotice(int id, Screen& over) {
   GameState& state = GameState::instance();
   if (state.tutorialBusy) {

@@ -35,6 +35,10 @@ void ringNoticeBell(int id);
 // showing.
 bool showNotice(int id, Screen& over);
 
+// What every screen but the greenhouse does each frame: takes the first notice queued for
+// `screenId`, rings the bell for it and shows it over `over`. False when there was none.
+bool showQueuedNotice(int screenId, Screen& over);
+
 // The tutorial instruction that "Replay Tutorial Instruction" posts again: while the last
 // steps (selling, the nursery) are still ahead, the prompt of the first step that was asked
 // for and not yet done; -1 otherwise.

@@ -11,7 +11,6 @@
 #include "media/Colour.h"
 #include "media/Graphics.h"
 #include "media/ImageBank.h"
-#include "media/Logger.h"
 #include "media/SoundManager.h"
 #include "plants/PlantManager.h"
 #include "shop/ChemicalTray.h"
@@ -19,7 +18,6 @@
 #include "state/GameState.h"
 #include "state/Random.h"
 #include "ui/Button.h"
-#include "ui/CurrentScreen.h"
 #include "ui/TextService.h"
 #include "ui/Tooltip.h"
 #include "ui/UiClock.h"
@@ -161,6 +159,7 @@ void GreenhouseScreen::setHandCursor(bool closed) {
 }
 
 void GreenhouseScreen::onUpdate() {
+  sound_.updateMusic(false, false);
   const std::int64_t now = state_.wallSeconds();
   const int holding = heldCode();
   if (!pressed_ && holding == held::kNothing) {
@@ -249,18 +248,7 @@ void GreenhouseScreen::tick() {
   takeQueuedNotice();
 }
 
-void GreenhouseScreen::switchScreen(int screenId) {
-  if (!CurrentScreen::isAvailable(screenId)) {
-    Logger::instance().log("Screen %d is not part of this game yet", screenId);
-    return;
-  }
-  if (Graphics* graphics = Graphics::instance()) {
-    graphics->setCursor(nullptr, 0, 0);
-  }
-  sound_.play(12);
-  state_.setScreen(screenId);
-  setActive(false);
-}
+void GreenhouseScreen::switchScreen(int screenId) { panel::leaveFor(*this, screenId); }
 
 PlantRecord* GreenhouseScreen::selectedRecord() {
   const int index = state_.selectedPot;

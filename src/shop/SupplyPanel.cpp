@@ -6,8 +6,13 @@
 #include "media/Colour.h"
 #include "media/Graphics.h"
 #include "media/ImageBank.h"
+#include "media/Logger.h"
+#include "media/SoundManager.h"
 #include "records/ToolTiers.h"
 #include "shop/ChemicalTray.h"
+#include "state/GameState.h"
+#include "ui/CurrentScreen.h"
+#include "ui/Screen.h"
 #include "ui/TextService.h"
 #include "ui/Tooltip.h"
 
@@ -26,6 +31,7 @@ constexpr int kToolsHeading = 378;
 constexpr int kCashCaption = 62;
 constexpr int kChemicalNameBase = 391;  // + catalogue number: the short chemical names
 constexpr int kRemainingUses = 427;
+constexpr int kClickSound = 12;  // "rollover_1.ogg"
 
 constexpr Colour kPanelInk{50, 8, 1, 255};  // captions on the cream tags
 constexpr Colour kWhite{255, 255, 255, 255};
@@ -80,6 +86,20 @@ void drawTraySeeds(ImageBank& images, const PlayerBlock& player, std::array<int,
     }
     drawSeed(images, seed.picture, traySlotX(slot), traySlotY(slot));
   }
+}
+
+bool leaveFor(Screen& from, int screenId) {
+  if (!CurrentScreen::isAvailable(screenId)) {
+    Logger::instance().log("Screen %d is not part of this game yet", screenId);
+    return false;
+  }
+  if (Graphics* graphics = Graphics::instance()) {
+    graphics->setCursor(nullptr, 0, 0);
+  }
+  SoundManager::instance().play(kClickSound);
+  GameState::instance().setScreen(screenId);
+  from.setActive(false);
+  return true;
 }
 
 void drawHeadings(Graphics& graphics, const TextService& texts) {

@@ -49,6 +49,10 @@ void drawToolAt(ImageBank& images, const PlayerBlock& player, int tool, int x, i
 void drawTraySeeds(ImageBank& images, const PlayerBlock& player,
                    std::array<int, 2> skip = {-1, -1});
 
+// A button of the bottom row: the game goes to `screenId` with the click sound and `from`
+// steps down. A screen this game does not have yet is logged and the player stays.
+bool leaveFor(Screen& from, int screenId);
+
 // "Seeds" and "Tools" over the two trays, in the panel's dark brown.
 void drawHeadings(Graphics& graphics, const TextService& texts);
 // "CASH" and the amount at the bottom left.

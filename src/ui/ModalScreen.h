@@ -4,10 +4,12 @@
 
 namespace greenmoot {
 
-// What a running dialog is, for testers and the headless dump: a kind and the text it shows.
+// What a running dialog is, for testers and the headless dump: a kind, the text it shows
+// and, for a dialog about one thing (a good in the shop), that thing's number.
 struct ModalDescription {
   const char* kind = "dialog";
-  int textId = 0;  // 0 when it shows no text of the string table
+  int textId = 0;    // 0 when it shows no text of the string table
+  int subject = -1;  // -1 when it is about nothing in particular
 };
 
 // A screen that runs its own frame loop over a parent screen until it is finished.
