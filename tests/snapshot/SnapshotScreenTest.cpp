@@ -128,7 +128,7 @@ TEST_F(SnapshotTest, SnapshotHoldsBackgroundAndPlantsButNoButtons) {
 
   const ImageFile background = loadImageFile(Paths::imagePath("arrangementBG01.jpg"));
   ASSERT_EQ(background.status, ImageFileStatus::kLoaded);
-  const Rect main = buttonRect(SnapshotScreen::kMainCommand);
+  const Rect main = button(SnapshotScreen::kMainCommand).getRect();
   const int x = (main.left + main.right) / 2;
   const int y = (main.top + main.bottom) / 2;
   EXPECT_EQ(rgb(picture, x, y), rgb(background, x, y)) << "a button is in the picture";

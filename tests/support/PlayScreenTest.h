@@ -157,13 +157,19 @@ class PlayScreenTest : public ::testing::Test {
     files_.reset();
   }
 
+  // Builds the screen, which enter() then shows.
+  template <typename ScreenType>
+  ScreenType* build(int screenId) {
+    auto screen = std::make_unique<ScreenType>();
+    ScreenType* built = screen.get();
+    shown_ = std::move(screen);
+    shownId_ = screenId;
+    return built;
+  }
   // Builds the screen and shows it as the controller does, with its first frame run.
   template <typename ScreenType>
   ScreenType* show(int screenId) {
-    auto screen = std::make_unique<ScreenType>();
-    ScreenType* shown = screen.get();
-    shown_ = std::move(screen);
-    shownId_ = screenId;
+    ScreenType* shown = build<ScreenType>(screenId);
     enter();
     return shown;
   }
