@@ -8,6 +8,7 @@
 #include "app/StoryPageScreen.h"
 #include "app/StoryQuestionScreen.h"
 #include "greenhouse/GreenhouseScreen.h"
+#include "shop/SeedStorageScreen.h"
 #include "shop/ShopScreen.h"
 #include "snapshot/SnapshotScreen.h"
 #include "ui/Screen.h"
@@ -26,6 +27,7 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
     case SCREEN_GREENHOUSE: return std::make_unique<GreenhouseScreen>();
     case SCREEN_SHOP: return std::make_unique<ShopScreen>();
     case SCREEN_SNAPSHOT: return std::make_unique<SnapshotScreen>();
+    case SCREEN_SEED_STORAGE: return std::make_unique<SeedStorageScreen>();
     default:
       // Each screen joins here as it is built.
       return nullptr;

@@ -24,4 +24,69 @@ bool moveToStorage(PlayerBlock& player, const SeedRecord& seed) {
   return false;
 }
 
+namespace storage {
+namespace {
+
+SeedRecord& seedAt(PlayerBlock& player, int place) {
+  return player.seeds[static_cast<std::size_t>(place)];
+}
+
+bool occupied(const PlayerBlock& player, int place) {
+  return player.seeds[static_cast<std::size_t>(place)].occupied != 0;
+}
+
+}  // namespace
+
+int traySlotAt(int x, int y) {
+  for (int slot = 0; slot < kTraySlots; ++slot) {
+    if (slotBox(slot).contains(x, y)) {
+      return slot;
+    }
+  }
+  return -1;
+}
+
+int storagePlaceAt(int x, int y) {
+  for (int place = kFirstStoragePlace; place <= kLastStoragePlace; ++place) {
+    if (slotBox(place).contains(x, y)) {
+      return place;
+    }
+  }
+  return -1;
+}
+
+bool rowAvailable(const PlayerBlock& player, int row) { return row < storageRows(player); }
+
+int hoveredCode(const PlayerBlock& player, int x, int y) {
+  for (int slot = 0; slot < kTraySlots; ++slot) {
+    if (occupied(player, slot) && slotBox(slot).contains(x, y)) {
+      return codeOf(slot);
+    }
+  }
+  for (int place = kFirstStoragePlace; place <= kLastStoragePlace; ++place) {
+    if (occupied(player, place) && slotBox(place).contains(x, y)) {
+      return codeOf(place);
+    }
+  }
+  return kNoHover;
+}
+
+bool dropSeed(PlayerBlock& player, int source, int target) {
+  const SeedRecord moved = seedAt(player, source);
+  const bool displaced = occupied(player, target);
+  seedAt(player, source) = displaced ? seedAt(player, target) : SeedRecord::empty();
+  seedAt(player, target) = moved;
+  return displaced;
+}
+
+int sellSeed(PlayerBlock& player, int place) {
+  const int value = seedAt(player, place).value;
+  player.money += value;
+  player.otherMoneyEarned += value;
+  seedAt(player, place) = SeedRecord::empty();
+  return value;
+}
+
+}  // namespace storage
+
 }  // namespace greenmoot

@@ -355,114 +355,6 @@ void paintHose(Canvas& canvas) {
   cairo_restore(cr);
 }
 
-// ---- Extra seed box: 4 rows x 10 compartments of 53 x 34, drawn at (239, 201) / (239, 354)
-// under slots that start at (242, 198) / (242, 350), so compartment columns begin at x 3 and
-// rows at y -3 (the cabinet's shelf bar above hides the cut). It matches the first box
-// painted into the seed-storage background: honey wood ribs, linen floors, brass corners.
-constexpr int kBoxWidth = 536;
-constexpr int kBoxHeight = 152;
-constexpr double kCellLeft = 3;
-constexpr double kCellTop = -3;
-
-void compartmentPath(cairo_t* cr, int row, int column, double dx = 0, double dy = 0) {
-  roundedRect(cr, kCellLeft + 53 * column + 2 + dx, kCellTop + 34 * row + 2 + dy, 49, 30, 3);
-}
-
-void paintSeedBox(Canvas& canvas) {
-  cairo_t* cr = canvas.cr();
-  Rng rng(canvas.spec().name);
-  const double gridBottom = kCellTop + 4 * 34;
-  // The box: honey wood, square where it meets the shelf above, rounded below.
-  roundedRect(cr, 0, -10, kBoxWidth - 1, kBoxHeight + 9, 5);
-  fillLit(cr, palette::kWood, 0, kBoxHeight, 1.5);
-  const Rgba linen = mix(palette::kCreamDark, palette::kWood, 0.28);
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 10; ++c) {
-      const double sx = kCellLeft + 53 * c;
-      const double sy = kCellTop + 34 * r;
-      cairo_rectangle(cr, sx, sy, 53, 34);
-      fillVertical(cr, sy, sy + 34, palette::kWoodLight.darker(0.02), palette::kWood);
-      cairo_new_path(cr);
-      const Rgba floor = linen.lighter(rng.range(0.0, 0.08));
-      compartmentPath(cr, r, c);
-      fillVertical(cr, sy + 2, sy + 32, floor, floor.darker(0.1));
-      cairo_new_path(cr);
-      cairo_save(cr);
-      compartmentPath(cr, r, c);
-      cairo_clip(cr);
-      speckle(cr, sx, sy, 53, 34, palette::kWoodDark.withAlpha(0.08), 10, 0.8, rng);
-      cairo_restore(cr);
-    }
-  }
-  // One blurred shadow for all compartments, cast from their top-left rims.
-  cairo_surface_t* shade = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kBoxWidth, kBoxHeight);
-  cairo_t* scr = cairo_create(shade);
-  cairo_set_source_rgba(scr, 0, 0, 0, 1);
-  cairo_paint(scr);
-  cairo_set_operator(scr, CAIRO_OPERATOR_CLEAR);
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 10; ++c) {
-      compartmentPath(scr, r, c, 2, 3);
-      cairo_fill(scr);
-    }
-  }
-  cairo_destroy(scr);
-  blurSurface(shade, 2);
-  cairo_save(cr);
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 10; ++c) {
-      compartmentPath(cr, r, c);
-    }
-  }
-  cairo_clip(cr);
-  setColour(cr, palette::kInk.withAlpha(0.55));
-  cairo_mask_surface(cr, shade, 0, 0);
-  cairo_restore(cr);
-  cairo_surface_destroy(shade);
-  for (int r = 0; r < 4; ++r) {
-    for (int c = 0; c < 10; ++c) {
-      compartmentPath(cr, r, c, 0.5, 0.5);
-      outlinePath(cr, 1, mix(linen.darker(0.1), palette::kInk, 0.6).withAlpha(0.8));
-      // The lip catches the light along the bottom and the right.
-      cairo_save(cr);
-      cairo_rectangle(cr, kCellLeft + 53 * c + 20, kCellTop + 34 * r + 17, 40, 20);
-      cairo_clip(cr);
-      compartmentPath(cr, r, c, -0.5, -0.5);
-      outlinePath(cr, 1.2, palette::kWhite.withAlpha(0.35));
-      cairo_restore(cr);
-    }
-  }
-  // Front board below the compartments, with a brass pull.
-  const double front = gridBottom + 1;
-  cairo_rectangle(cr, 1.5, front, kBoxWidth - 4, kBoxHeight - 2.5 - front);
-  fillVertical(cr, front, kBoxHeight, palette::kWood.lighter(0.12), palette::kWood.darker(0.15));
-  cairo_new_path(cr);
-  cairo_move_to(cr, 1.5, front);
-  cairo_line_to(cr, kBoxWidth - 2.5, front);
-  outlinePath(cr, 1.2, palette::kWoodDark);
-  cairo_move_to(cr, 1.5, front + 1.2);
-  cairo_line_to(cr, kBoxWidth - 2.5, front + 1.2);
-  outlinePath(cr, 0.8, palette::kWoodLight.lighter(0.3));
-  const double pullY = front + 4;
-  roundedRect(cr, kBoxWidth / 2.0 - 20, pullY, 40, 9, 4.5);
-  fillLit(cr, palette::kHoney.darker(0.1), pullY, pullY + 9, 1.2);
-  roundedRect(cr, kBoxWidth / 2.0 - 13, pullY + 3, 26, 3, 1.5);
-  setColour(cr, palette::kInk.withAlpha(0.45));
-  cairo_fill(cr);
-  // Brass corners at the bottom, as on the first box.
-  for (const auto& [cx, sx] : {std::pair{1.0, 1.0}, std::pair{kBoxWidth - 2.0, -1.0}}) {
-    const double cy = kBoxHeight - 2.0;
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + sx * 16, cy);
-    cairo_line_to(cr, cx, cy - 16);
-    cairo_close_path(cr);
-    fillLit(cr, palette::kHoney.darker(0.1), cy - 16, cy, 1);
-    cairo_arc(cr, cx + sx * 4.5, cy - 4.5, 1.3, 0, 2 * M_PI);
-    setColour(cr, palette::kInk.withAlpha(0.6));
-    cairo_fill(cr);
-  }
-}
-
 // ---- Golden pot (the shape of the pots, gilded), anchor at (28, 15).
 void paintGoldPot(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
@@ -671,7 +563,6 @@ const RegisterPainters kRegistered{
     {{"plant_focus.png", 84, 56, Layout::single()}, paintFocusRing},
     {{"lightbeam.png", kBeamWidth, kBeamHeight, Layout::single()}, paintLightBeam},
     {{"hose.png", 800, 600, Layout::grid(1, 1)}, paintHose},
-    {{"addlSeedBox.png", kBoxWidth, kBoxHeight, Layout::grid(1, 1)}, paintSeedBox},
     {{"goldpot.png", 56, 60, Layout::single()}, paintGoldPot},
     {{"soldsign.png", 90, 60, Layout::single()}, paintSoldSign},
     {{"PhotoMsg.png", 560, 120, Layout::grid(1, 1)}, paintPhotoMessage},

@@ -1,7 +1,10 @@
 // Seed storage: a wooden seed cabinet whose first box of 4 x 10 compartments is open, with
-// two more places shut and padlocked until extra boxes are bought; on the left the trays
-// and a small alcove where a seed's two parents and the seed itself are shown.
+// two more places shut and padlocked until the extra boxes (painted here too) are bought; on
+// the left the trays and a small alcove where a seed's two parents and the seed itself are
+// shown.
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "ArtKit.h"
 #include "PlayScreensKit.h"
@@ -12,12 +15,17 @@ namespace {
 
 using namespace playscreens;
 
-constexpr double kSlotLeft = 242;
-constexpr double kSlotTop = 46;
-constexpr double kSlotW = 53;
-constexpr double kSlotH = 34;
-constexpr double kBoxW = 536;  // the places of boxes 2 and 3, 536 x 152
-constexpr double kBoxH = 152;
+// A seed box of 4 rows x 10 compartments of 53 x 34, in its own 536 x 152 frame: the extra
+// boxes (addlSeedBox.png) are drawn at (239, 201) / (239, 354) under slots that start at
+// (242, 198) / (242, 350), so compartment columns begin at x 3 and rows at y -3 (the shelf
+// bar above hides the cut). Box 1 is the same box painted into the background at (239, 49),
+// so all three look alike once bought: honey wood ribs, linen floors, brass corners.
+constexpr int kBoxWidth = 536;
+constexpr int kBoxHeight = 152;
+constexpr double kCellLeft = 3;
+constexpr double kCellTop = -3;
+constexpr double kBoxX = 239;
+constexpr std::array<double, 3> kBoxY{49, 201, 354};
 
 // The cabinet behind everything: dark panelled wood with a warm lamp glow.
 void paintCabinet(cairo_t* cr, Rng& rng) {
@@ -26,8 +34,8 @@ void paintCabinet(cairo_t* cr, Rng& rng) {
   planks(cr, 222, 30, 571, kConsoleTop - 30, 30, false, -0.42, rng);
   softGlow(cr, 330, 10, 380, palette::kHoney.lighter(0.5).withAlpha(0.18));
   cairo_rectangle(cr, left, 0, 800 - left, kConsoleTop);
-  cairo_pattern_t* shade = verticalGradient(0, kConsoleTop, palette::kInk.withAlpha(0),
-                                            palette::kInk.withAlpha(0.25));
+  cairo_pattern_t* shade =
+      verticalGradient(0, kConsoleTop, palette::kInk.withAlpha(0), palette::kInk.withAlpha(0.25));
   cairo_set_source(cr, shade);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
@@ -35,75 +43,130 @@ void paintCabinet(cairo_t* cr, Rng& rng) {
   woodBar(cr, 226, 34, 12, kConsoleTop - 30, palette::kWood, 2);
   woodBar(cr, 777, 34, 12, kConsoleTop - 30, palette::kWood.darker(0.06), 2);
   woodBar(cr, 222, 30, 571, 10, palette::kWood, 3);
-  for (double y : {197.0, 350.0}) {
+  for (double y : {kBoxY[1] - 4, kBoxY[2] - 4}) {
     woodBar(cr, 234, y, 547, 5, palette::kWood.darker(0.04), 2);
   }
 }
 
-// Box 1: an open seed box of 40 compartments, built like the extra boxes the shop sells
-// (addlSeedBox.png) so that all three look alike once bought.
-void paintOpenBox(cairo_t* cr, Rng& rng) {
-  const double x = kSlotLeft - 3;
-  const double y = kSlotTop - 4;
-  const double w = kBoxW;
-  const double front = kSlotTop + 4 * kSlotH + 1;  // the front board below the compartments
-  const double bottom = front + 14;
-  softShadow(cr, x, y, w, bottom - y, 5, 3, 4, 4, 0.5);
-  roundedRect(cr, x, y, w, bottom - y, 5);
-  setColour(cr, mix(palette::kWoodDark, palette::kInk, 0.5));
-  cairo_fill(cr);
-  woodPlanks(cr, x + 1, y + 1, w - 2, bottom - y - 2, 17, true, rng);
+void compartmentPath(cairo_t* cr, int row, int column, double dx = 0, double dy = 0) {
+  roundedRect(cr, kCellLeft + 53 * column + 2 + dx, kCellTop + 34 * row + 2 + dy, 49, 30, 3);
+}
+
+void paintBox(cairo_t* cr, Rng& rng) {
+  const double gridBottom = kCellTop + 4 * 34;
+  // The box: honey wood, square where it meets the shelf above, rounded below.
+  roundedRect(cr, 0, -10, kBoxWidth - 1, kBoxHeight + 9, 5);
+  fillLit(cr, palette::kWood, 0, kBoxHeight, 1.5);
+  const Rgba linen = mix(palette::kCreamDark, palette::kWood, 0.28);
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 10; ++c) {
-      const double sx = kSlotLeft + kSlotW * c + 2;
-      const double sy = kSlotTop + kSlotH * r + 2;
-      const double sw = kSlotW - 4;
-      const double sh = kSlotH - 4;
-      roundedRect(cr, sx, sy, sw, sh, 3);
-      const Rgba floor = mix(palette::kWoodDark, palette::kSoil, 0.45);
-      fillVertical(cr, sy, sy + sh, floor.darker(0.3), floor.lighter(0.08));
+      const double sx = kCellLeft + 53 * c;
+      const double sy = kCellTop + 34 * r;
+      cairo_rectangle(cr, sx, sy, 53, 34);
+      fillVertical(cr, sy, sy + 34, palette::kWoodLight.darker(0.02), palette::kWood);
+      cairo_new_path(cr);
+      const Rgba floor = linen.lighter(rng.range(0.0, 0.08));
+      compartmentPath(cr, r, c);
+      fillVertical(cr, sy + 2, sy + 32, floor, floor.darker(0.1));
       cairo_new_path(cr);
       cairo_save(cr);
-      roundedRect(cr, sx, sy, sw, sh, 3);
+      compartmentPath(cr, r, c);
       cairo_clip(cr);
-      speckle(cr, sx, sy, sw, sh, palette::kWoodLight.withAlpha(0.12), 6, 0.9, rng);
-      // The walls shade the upper and left sides of each compartment.
-      roundedRect(cr, sx + 1.5, sy + 2, sw, sh, 3);
-      outlinePath(cr, 3.5, palette::kInk.withAlpha(0.5));
+      speckle(cr, sx, sy, 53, 34, palette::kWoodDark.withAlpha(0.08), 10, 0.8, rng);
       cairo_restore(cr);
-      cairo_move_to(cr, sx + 3, sy + sh + 0.6);
-      cairo_line_to(cr, sx + sw - 3, sy + sh + 0.6);
-      outlinePath(cr, 0.9, palette::kWoodLight.lighter(0.3).withAlpha(0.7));
     }
   }
-  // Front board with a brass pull, and brass corner brackets.
-  cairo_rectangle(cr, x + 1, front, w - 2, bottom - front - 1);
-  fillVertical(cr, front, bottom, palette::kWood.lighter(0.1), palette::kWoodDark);
-  cairo_new_path(cr);
-  cairo_move_to(cr, x + 1, front + 0.5);
-  cairo_line_to(cr, x + w - 1, front + 0.5);
-  outlinePath(cr, 1, palette::kWoodLight.lighter(0.4));
-  const double cx = x + w / 2;
-  roundedRect(cr, cx - 18, front + 3, 36, 8, 4);
-  fillLit(cr, palette::kHoney.darker(0.05), front + 3, front + 11, 1.2);
-  roundedRect(cr, cx - 12, front + 5.5, 24, 3, 1.5);
-  setColour(cr, palette::kInk.withAlpha(0.5));
-  cairo_fill(cr);
-  for (double bx : {x + 2, x + w - 14}) {
-    roundedRect(cr, bx, bottom - 13, 12, 12, 2);
-    fillLit(cr, palette::kHoney.darker(0.1), bottom - 13, bottom - 1, 1);
-    nail(cr, bx + 6, bottom - 7, 1.3);
+  // One blurred shadow for all compartments, cast from their top-left rims.
+  cairo_surface_t* shade = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kBoxWidth, kBoxHeight);
+  cairo_t* scr = cairo_create(shade);
+  cairo_set_source_rgba(scr, 0, 0, 0, 1);
+  cairo_paint(scr);
+  cairo_set_operator(scr, CAIRO_OPERATOR_CLEAR);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      compartmentPath(scr, r, c, 2, 3);
+      cairo_fill(scr);
+    }
   }
-  roundedRect(cr, x + 0.5, y + 0.5, w - 1, bottom - y - 1, 5);
-  outlinePath(cr, 1.2, mix(palette::kWoodDark, palette::kInk, 0.6));
+  cairo_destroy(scr);
+  blurSurface(shade, 2);
+  cairo_save(cr);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      compartmentPath(cr, r, c);
+    }
+  }
+  cairo_clip(cr);
+  setColour(cr, palette::kInk.withAlpha(0.55));
+  cairo_mask_surface(cr, shade, 0, 0);
+  cairo_restore(cr);
+  cairo_surface_destroy(shade);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 10; ++c) {
+      compartmentPath(cr, r, c, 0.5, 0.5);
+      outlinePath(cr, 1, mix(linen.darker(0.1), palette::kInk, 0.6).withAlpha(0.8));
+      // The lip catches the light along the bottom and the right.
+      cairo_save(cr);
+      cairo_rectangle(cr, kCellLeft + 53 * c + 20, kCellTop + 34 * r + 17, 40, 20);
+      cairo_clip(cr);
+      compartmentPath(cr, r, c, -0.5, -0.5);
+      outlinePath(cr, 1.2, palette::kWhite.withAlpha(0.35));
+      cairo_restore(cr);
+    }
+  }
+  // Front board below the compartments, with a brass pull.
+  const double front = gridBottom + 1;
+  cairo_rectangle(cr, 1.5, front, kBoxWidth - 4, kBoxHeight - 2.5 - front);
+  fillVertical(cr, front, kBoxHeight, palette::kWood.lighter(0.12), palette::kWood.darker(0.15));
+  cairo_new_path(cr);
+  cairo_move_to(cr, 1.5, front);
+  cairo_line_to(cr, kBoxWidth - 2.5, front);
+  outlinePath(cr, 1.2, palette::kWoodDark);
+  cairo_move_to(cr, 1.5, front + 1.2);
+  cairo_line_to(cr, kBoxWidth - 2.5, front + 1.2);
+  outlinePath(cr, 0.8, palette::kWoodLight.lighter(0.3));
+  const double pullY = front + 4;
+  roundedRect(cr, kBoxWidth / 2.0 - 20, pullY, 40, 9, 4.5);
+  fillLit(cr, palette::kHoney.darker(0.1), pullY, pullY + 9, 1.2);
+  roundedRect(cr, kBoxWidth / 2.0 - 13, pullY + 3, 26, 3, 1.5);
+  setColour(cr, palette::kInk.withAlpha(0.45));
+  cairo_fill(cr);
+  // Brass corners at the bottom, as on the first box.
+  for (const auto& [cx, sx] : {std::pair{1.0, 1.0}, std::pair{kBoxWidth - 2.0, -1.0}}) {
+    const double cy = kBoxHeight - 2.0;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + sx * 16, cy);
+    cairo_line_to(cr, cx, cy - 16);
+    cairo_close_path(cr);
+    fillLit(cr, palette::kHoney.darker(0.1), cy - 16, cy, 1);
+    cairo_arc(cr, cx + sx * 4.5, cy - 4.5, 1.3, 0, 2 * M_PI);
+    setColour(cr, palette::kInk.withAlpha(0.6));
+    cairo_fill(cr);
+  }
+}
+
+void paintExtraBox(Canvas& canvas) {
+  Rng rng(canvas.spec().name);
+  paintBox(canvas.cr(), rng);
+}
+
+// Box 1 as the extra boxes appear: cut off at the top of their frame under a shelf bar.
+void paintFirstBox(cairo_t* cr, Rng& rng) {
+  woodBar(cr, 234, kBoxY[0] - 4, 547, 5, palette::kWood.darker(0.04), 2);
+  cairo_save(cr);
+  cairo_translate(cr, kBoxX, kBoxY[0]);
+  cairo_rectangle(cr, 0, 0, kBoxWidth, kBoxHeight);
+  cairo_clip(cr);
+  paintBox(cr, rng);
+  cairo_restore(cr);
 }
 
 // A shut lid on an empty box place, with hinges, a hasp and a padlock.
 void paintLockedPlace(cairo_t* cr, double x, double y, Rng& rng) {
   const double lx = x + 3;
   const double ly = y + 4;
-  const double w = kBoxW - 6;
-  const double h = kBoxH - 8;
+  const double w = kBoxWidth - 6;
+  const double h = kBoxHeight - 8;
   softShadow(cr, lx, ly, w, h, 5, 3, 4, 4, 0.5);
   cairo_save(cr);
   roundedRect(cr, lx, ly, w, h, 5);
@@ -240,9 +303,9 @@ void paintSeedBox(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   Rng rng(canvas.spec().name);
   paintCabinet(cr, rng);
-  paintOpenBox(cr, rng);
-  paintLockedPlace(cr, 239, 201, rng);
-  paintLockedPlace(cr, 239, 354, rng);
+  paintFirstBox(cr, rng);
+  paintLockedPlace(cr, kBoxX, kBoxY[1], rng);
+  paintLockedPlace(cr, kBoxX, kBoxY[2], rng);
   woodPlaque(cr, 540, 3, 140, 28);
 
   console(cr, kPanelRight, rng);
@@ -255,6 +318,7 @@ void paintSeedBox(Canvas& canvas) {
 
 const RegisterPainters kRegistered{
     {{"SeedBox_BG.jpg", 800, 600, Layout::single()}, paintSeedBox},
+    {{"addlSeedBox.png", kBoxWidth, kBoxHeight, Layout::grid(1, 1)}, paintExtraBox},
 };
 
 }  // namespace
