@@ -6,6 +6,7 @@
 #include "dialogs/StatusLine.h"
 #include "platform/Clock.h"
 #include "records/RecordJson.h"
+#include "shop/SeedStorage.h"
 #include "state/GameState.h"
 #include "state/StateJson.h"
 #include "ui/ModalScreen.h"
@@ -14,6 +15,8 @@
 namespace greenmoot {
 namespace {
 
+constexpr int kHeldPlantSeed = 20;  // a ripe seed taken from the selected plant
+
 nlohmann::json textJson(int id) {
   if (id == 0) {
     return nullptr;
@@ -21,10 +24,31 @@ nlohmann::json textJson(int id) {
   return nlohmann::json{{"id", id}, {"text", utf8FromLatin1(TextService::instance().text(id))}};
 }
 
-// What the player sees that is not saved: the hand, the selection, the status line, the
-// open dialog and the bug.
+// The seed the hand holds in the greenhouse or seed storage, with the place it comes from
+// (-1 for a seed taken from the selected plant), or null.
+nlohmann::json heldSeedJson(const GameState& state) {
+  const PlayerBlock& player = state.player;
+  const SeedRecord* seed = nullptr;
+  const int place = storage::placeOf(player.heldObject);
+  if (place >= 0 && static_cast<std::size_t>(place) < player.seeds.size()) {
+    seed = &player.seeds[static_cast<std::size_t>(place)];
+  } else if (player.heldObject == kHeldPlantSeed && state.selectedPot >= 0 &&
+             static_cast<std::size_t>(state.selectedPot) < player.pots.size()) {
+    seed = &player.pots[static_cast<std::size_t>(state.selectedPot)].crossSeed;
+  }
+  if (seed == nullptr || seed->occupied == 0) {
+    return nullptr;
+  }
+  nlohmann::json held = seedToJson(*seed);
+  held["place"] = place;
+  return held;
+}
+
+// What the player sees that is not saved: the hand and the seed in it, the selection, the
+// status line, the open dialog and the bug.
 nlohmann::json runtimeJson(const GameState& state) {
   nlohmann::json runtime{{"held", state.player.heldObject}, {"selectedPot", state.selectedPot}};
+  runtime["heldSeed"] = heldSeedJson(state);
   runtime["statusLine"] = textJson(StatusLine::instance().currentId());
   if (const ModalScreen* dialog = ModalScreen::innermost()) {
     const ModalDescription description = dialog->describe();

@@ -167,6 +167,8 @@ json settingsToJson(const SettingsBlock& record) {
   return out;
 }
 
+json seedToJson(const SeedRecord& seed) { return toJson(seed); }
+
 json playerToJson(const PlayerBlock& record) {
   json out = json::object();
   GREENMOOT_PLAYER_BLOCK_FIELDS(GREENMOOT_PUT_FIELD)

@@ -31,6 +31,7 @@ constexpr int kSoldCaption = 415;
 
 constexpr Colour kWhite{255, 255, 255, 255};
 constexpr Colour kTrashInk{98, 6, 0, 255};
+constexpr Colour kSoldInk{0, 255, 0, 255};  // as the greenhouse tells a sale
 
 // The parents' panel: a parent's plant stands at its anchor, an unknown one is a question
 // mark in its place; the seed itself lies below them.
@@ -128,7 +129,7 @@ void SeedStorageScreen::drawSoldNotice() {
     return;
   }
   display().drawTextCentred(std::string(texts_.text(kSoldCaption)) + std::to_string(*value), 509,
-                            512, kWhite);
+                            512, kSoldInk);
 }
 
 }  // namespace greenmoot

@@ -116,12 +116,7 @@ void SeedStorageScreen::onActivate(bool active) {
 void SeedStorageScreen::onUpdate() {
   glide_.step();
   sound_.updateMusic(false, false);
-  if (!state_.tutorialBusy) {
-    if (const int id = takeNotice(state_, SCREEN_SEED_STORAGE); id != 0) {
-      ringNoticeBell(id);
-      showNotice(id, *this);
-    }
-  }
+  showQueuedNotice(SCREEN_SEED_STORAGE, *this);
   sold_.update(state_.clockSeconds());
   if (!pressing_ && state_.player.heldObject == storage::kNothingHeld) {
     setHandCursor(false);

@@ -36,7 +36,7 @@ constexpr int kChemicals = 179;       // "Chemicals_Grid.png"
 
 constexpr Colour kNavigationCaption{186, 185, 215, 255};
 constexpr Colour kLitCaption{255, 255, 255, 255};
-constexpr Colour kHeadingInk{50, 8, 1, 255};
+constexpr Colour kHeadingInk{255, 255, 255, 255};  // on the dark wooden tags
 
 constexpr int kShopCaption = 383;  // "Supplies", on the lit button
 constexpr int kPriceText = 64;     // "Price: $"

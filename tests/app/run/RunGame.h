@@ -59,6 +59,16 @@ inline void writeSaveFile(const std::filesystem::path& path, std::uint32_t refer
              static_cast<std::streamsize>(bytes.size()));
 }
 
+// Rewrites one 32-bit number of a save file's block in place, as between two sessions.
+inline void patchSaveInt(const std::filesystem::path& path, std::size_t blockOffset,
+                         std::int32_t value) {
+  std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+  file.seekp(static_cast<std::streamoff>(12 + blockOffset));
+  for (int shift = 0; shift < 32; shift += 8) {
+    file.put(static_cast<char>(static_cast<std::uint32_t>(value) >> shift));
+  }
+}
+
 inline void putInt(std::vector<std::uint8_t>& block, std::size_t at, std::int32_t value) {
   for (int shift = 0; shift < 32; shift += 8) {
     block[at++] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift);
@@ -92,6 +102,9 @@ constexpr int kStoryPage = 6;
 constexpr int kStoryQuestion = 7;
 constexpr int kLoading = 8;
 constexpr int kHelp = 9;
+constexpr int kSeedStorage = 10;
+constexpr int kShop = 12;
+constexpr int kSnapshot = 13;
 }  // namespace screen
 
 // Frames after a story page appears by which it has faded in and takes its answers.
