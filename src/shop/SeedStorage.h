@@ -34,6 +34,8 @@ inline constexpr int kNothingHeld = 0;
 inline constexpr int kFirstTrayCode = 10;      // held or hovered tray slot k: 10 + k
 inline constexpr int kFirstStorageCode = 100;  // held, hovered or drawn storage: 100 + 10 r + c
 inline constexpr int kNoHover = 99;
+// The held seed hangs from the pointer by the middle of its picture.
+inline constexpr PixelPoint kHeldSeedGrip{21, 17};
 
 inline constexpr Rect kTrashBox{174, 525, 229, 599};  // 56 x 75
 

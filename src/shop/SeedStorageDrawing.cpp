@@ -39,10 +39,6 @@ constexpr PixelPoint kParentAnchor[2]{{55, 395}, {162, 395}};
 constexpr PixelPoint kUnknownAt[2]{{5, 320}, {112, 320}};
 constexpr PixelPoint kSeedInfoAt{83, 494};
 
-// The held seed hangs from the pointer by the middle of its picture.
-constexpr int kHeldOffsetX = 21;
-constexpr int kHeldOffsetY = 17;
-
 }  // namespace
 
 void SeedStorageScreen::onDraw() {
@@ -74,7 +70,8 @@ void SeedStorageScreen::onDrawOverlay() {
   const int held = heldPlace();
   if (held >= 0) {
     const SeedRecord& seed = player.seeds[static_cast<std::size_t>(held)];
-    panel::drawSeed(images_, seed.picture, drag_.x - kHeldOffsetX, drag_.y - kHeldOffsetY);
+    panel::drawSeed(images_, seed.picture, drag_.x - storage::kHeldSeedGrip.x,
+                    drag_.y - storage::kHeldSeedGrip.y);
     drawSeedInfo(seed);
   } else if (const int place = storage::placeOf(hovered_); place >= 0) {
     const SeedRecord& seed = player.seeds[static_cast<std::size_t>(place)];

@@ -103,13 +103,15 @@ void SeedStorageScreen::drop(int target) {
   state_.player.heldObject = storage::kNothingHeld;
 }
 
-// The seed never left its slot; only its picture travels back from the pointer.
+// The seed never left its slot; only its picture travels back from where it hung under the
+// pointer, so it does not jump when let go.
 void SeedStorageScreen::returnHeld() {
   const int place = heldPlace();
   if (place < 0) {
     return;
   }
-  glide_.start(storage::drawingKeyOf(place), drag_, storage::slotPosition(place));
+  const PixelPoint drawnAt{drag_.x - storage::kHeldSeedGrip.x, drag_.y - storage::kHeldSeedGrip.y};
+  glide_.start(storage::drawingKeyOf(place), drawnAt, storage::slotPosition(place));
   state_.player.heldObject = storage::kNothingHeld;
 }
 

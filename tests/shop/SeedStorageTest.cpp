@@ -191,8 +191,9 @@ TEST_F(SeedStorageTest, ASeedLetGoOfElsewhereGlidesBack) {
     EXPECT_TRUE(isEmptyRecord(at(storagePlace(4, 3))));
     ASSERT_TRUE(screen_->isGliding());
     EXPECT_EQ(screen_->glideKey(), storage::codeOf(place));
-    EXPECT_EQ(screen_->glidePosition().x, c.glideFrom.x);
-    EXPECT_EQ(screen_->glidePosition().y, c.glideFrom.y);
+    // From where the seed hung under the pointer, so it does not jump when let go.
+    EXPECT_EQ(screen_->glidePosition().x, c.glideFrom.x - storage::kHeldSeedGrip.x);
+    EXPECT_EQ(screen_->glidePosition().y, c.glideFrom.y - storage::kHeldSeedGrip.y);
     settle();
   }
 }
