@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "bugs/Bug.h"
@@ -119,9 +120,8 @@ void GreenhouseScreen::onDrawOverlay() {
   drawFlight(seedFlight_);
   drawCash();
 
-  int amount = 0;
-  if (popup_.current(state_.wallSeconds(), amount)) {
-    graphics.drawTextCentred(std::string(texts_.text(415)) + std::to_string(amount), 509, 512,
+  if (const std::optional<int> amount = popup_.current()) {
+    graphics.drawTextCentred(std::string(texts_.text(415)) + std::to_string(*amount), 509, 512,
                              kGreen);
   } else {
     status_.draw();

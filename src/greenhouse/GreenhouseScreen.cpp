@@ -166,6 +166,7 @@ void GreenhouseScreen::onUpdate() {
     setHandCursor(false);
   }
   beam_.update(now);
+  popup_.update(now);
   if (bug_.present()) {
     bug_.update();
   }

@@ -7,8 +7,8 @@
 
 #include "greenhouse/Flight.h"
 #include "greenhouse/LightBeam.h"
-#include "greenhouse/SeedSalePopup.h"
 #include "platform/PlatformEvent.h"
+#include "shop/SoldSeedNotices.h"
 #include "shop/SupplyPanel.h"
 #include "ui/Screen.h"
 
@@ -61,7 +61,7 @@ class GreenhouseScreen final : public Screen {
   PixelPoint heldPosition() const { return heldPosition_; }
   bool replayButtonShown() const;
   const Tooltip& chemicalTip(int slot) const { return chemicalTips_.tip(slot); }
-  const SeedSalePopup& seedSalePopup() const { return popup_; }
+  const SoldSeedNotices& seedSalePopup() const { return popup_; }
   const LightBeam& lightBeam() const { return beam_; }
   bool isFlying() const {
     return toolFlight_.active() || seedFlight_.active() || potFlight_.active();
@@ -170,7 +170,7 @@ class GreenhouseScreen final : public Screen {
   Flight seedFlight_;         // tray seeds
   Flight potFlight_;          // a dragged pot settling into its place
   LightBeam beam_;
-  SeedSalePopup popup_;
+  SoldSeedNotices popup_;
 };
 
 }  // namespace greenmoot

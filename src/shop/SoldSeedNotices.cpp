@@ -15,14 +15,14 @@ void SoldSeedNotices::add(int value) {
   ++count_;
 }
 
-void SoldSeedNotices::update(std::int32_t clockSeconds) {
-  if (count_ > 0 && expiry_ != 0 && clockSeconds >= expiry_) {
+void SoldSeedNotices::update(std::int64_t seconds) {
+  if (count_ > 0 && expiry_ != 0 && seconds >= expiry_) {
     expiry_ = 0;
     read_ = (read_ + 1) % kCapacity;
     --count_;
   }
   if (count_ > 0 && expiry_ == 0) {
-    expiry_ = clockSeconds + kShowSeconds;
+    expiry_ = seconds + kShowSeconds;
   }
 }
 

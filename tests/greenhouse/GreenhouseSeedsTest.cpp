@@ -385,7 +385,7 @@ TEST_F(GreenhouseSeedsTest, ASeedInTheTrashIsSoldAndThePopUpShowsItFiveSeconds) 
   EXPECT_TRUE(played(kCoinSound));
   ASSERT_EQ(screen_->seedSalePopup().waiting(), 1);
 
-  const int shown = stepUntil([this] { return screen_->seedSalePopup().empty(); },
+  const int shown = stepUntil([this] { return screen_->seedSalePopup().waiting() == 0; },
                               6 * kFramesPerSecond, "the end of the pop-up");
   EXPECT_GT(shown, 4 * kFramesPerSecond);
   EXPECT_LE(shown, 5 * kFramesPerSecond + 1);

@@ -13,6 +13,7 @@ namespace {
 using nlohmann::json;
 using test::readFile;
 using test::runGameBinary;
+using test::saveOf;
 using test::Script;
 
 // Where things are in the greenhouse.
@@ -35,16 +36,6 @@ constexpr const char* kTop1 = "416 117";
 constexpr const char* kMiddle0 = "323 261";
 constexpr const char* kMiddle1 = "416 261";
 }  // namespace spot
-
-json saveOf(const test::ScratchFolder& folder, int slot) {
-  const std::string out = (folder / "save.json").string();
-  const std::string command =
-      std::string("'") + GREENMOOT_BINARY + "' --dump-save '" +
-      (folder / "data" / ("Greenmoot" + std::to_string(slot) + ".vrk")).string() + "' >'" + out +
-      "' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
-  return json::parse(readFile(out));
-}
 
 // A new player's first session, with the mouse alone: the story declined, then soil, water,
 // a seed planted, time passing, pollen carried from one mature plant to another, a ripe

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,9 @@
 #include <sys/wait.h>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/ScratchFolder.h"
 
@@ -26,6 +30,17 @@ inline int runGameBinary(const std::string& arguments, const std::filesystem::pa
 inline std::string readFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Player slot `slot`'s save file in `folder`/data as --dump-save prints it.
+inline nlohmann::json saveOf(const ScratchFolder& folder, int slot) {
+  const std::string out = (folder / "save.json").string();
+  const std::string command =
+      std::string("'") + GREENMOOT_BINARY + "' --dump-save '" +
+      (folder / "data" / ("Greenmoot" + std::to_string(slot) + ".vrk")).string() + "' >'" + out +
+      "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
+  return nlohmann::json::parse(readFile(out));
 }
 
 // Width and height from a PNG file's header; 0 x 0 when it is not a PNG.

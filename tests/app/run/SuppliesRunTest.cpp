@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 using test::readFile;
 using test::runGameBinary;
+using test::saveOf;
 using test::Script;
 
 constexpr std::size_t kMoneyOffset = 8564;  // in the player block
@@ -49,16 +50,6 @@ constexpr const char* kPlace24 = "533 97";  // row 1, column 5
 constexpr const char* kTrash = "200 560";
 constexpr const char* kTakeSnapshot = "370 575";
 }  // namespace spot
-
-json saveOf(const test::ScratchFolder& folder, int slot) {
-  const std::string out = (folder / "save.json").string();
-  const std::string command =
-      std::string("'") + GREENMOOT_BINARY + "' --dump-save '" +
-      (folder / "data" / ("Greenmoot" + std::to_string(slot) + ".vrk")).string() + "' >'" + out +
-      "' 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
-  return json::parse(readFile(out));
-}
 
 json dumped(const test::ScratchFolder& folder, const std::string& name) {
   return json::parse(readFile(folder / (name + ".json")));
