@@ -24,6 +24,7 @@ const std::vector<std::string> kLayers = {
 const std::map<std::string, std::string> kLibraryFolders = {
     {"gm_plant_parts", "plants"},
     {"gm_platform_sdl", "platform"},
+    {"gm_score_protocol", "stats"},
 };
 
 int layerOf(const std::string& folder) {
