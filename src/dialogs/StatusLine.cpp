@@ -34,6 +34,11 @@ void StatusLine::show(int id, int style) {
   until_ = GameState::instance().wallSeconds() + kShowSeconds;
 }
 
+void StatusLine::renew(int id, int style) {
+  id_ = 0;
+  show(id, style);
+}
+
 int StatusLine::currentId() const {
   const GameState& state = GameState::instance();
   if (id_ != 0 && state.wallSeconds() <= until_) {

@@ -21,6 +21,9 @@ class StatusLine final {
 
   // Shows text `id` for four seconds; the text already shown keeps its time.
   void show(int id, int style);
+  // Shows text `id` for four seconds from now, even when it is showing already: for a text
+  // that must stay while something goes on.
+  void renew(int id, int style);
   // Draws the current text, or "Time Paused" while time is stopped.
   void draw();
 

@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <climits>
 #include <ini.h>
@@ -35,19 +37,19 @@ std::optional<int> parseInt(const char* text) {
 
 struct Lookup {
   std::string_view key;
-  std::optional<int> value;  // the last one the file gives
+  std::optional<std::string> value;  // the last one the file gives
 };
 
 int onEntry(void* user, const char* section, const char* name, const char* value) {
   auto* lookup = static_cast<Lookup*>(user);
   if (equalsIgnoringCase(section, kSection) && equalsIgnoringCase(name, lookup->key)) {
-    lookup->value = parseInt(value);
+    lookup->value = value;
   }
   return 1;
 }
 
-// The file's value for `key`; nothing when the file is missing, unreadable or malformed.
-std::optional<int> readFrom(const std::filesystem::path& file, std::string_view key) {
+// The file's text for `key`; nothing when the file is missing, unreadable or malformed.
+std::optional<std::string> readFrom(const std::filesystem::path& file, std::string_view key) {
   Lookup lookup{key, std::nullopt};
   if (ini_parse(file.c_str(), onEntry, &lookup) != 0) {
     return std::nullopt;
@@ -60,8 +62,20 @@ std::optional<int> readFrom(const std::filesystem::path& file, std::string_view 
 int readConfigInt(const std::string& key, int defaultValue) {
   int result = defaultValue;
   for (const auto& file : Paths::configFiles()) {
-    if (const auto value = readFrom(file, key)) {
-      result = *value;
+    if (const auto text = readFrom(file, key)) {
+      if (const auto value = parseInt(text->c_str())) {
+        result = *value;
+      }
+    }
+  }
+  return result;
+}
+
+std::string readConfigText(const std::string& key, const std::string& defaultValue) {
+  std::string result = defaultValue;
+  for (const auto& file : Paths::configFiles()) {
+    if (auto text = readFrom(file, key); text && !text->empty()) {
+      result = std::move(*text);
     }
   }
   return result;
