@@ -132,6 +132,7 @@ class PlayScreenTest : public ::testing::Test {
 
   void TearDown() override {
     answers_.clear();
+    watcher_ = nullptr;
     shown_.reset();
     TextService::shutdown();
     // The image bank keeps its decoded pictures until the suite ends (TearDownTestSuite):
@@ -305,6 +306,11 @@ class PlayScreenTest : public ::testing::Test {
     answers_.push_back(std::move(answer));
   }
   void answerOk() { answerNext(&clickOk); }
+  // Instead of one answer each, `watcher` sees every frame of every dialog with the number
+  // of frames it has been open, and acts when it sees fit.
+  void watchDialogs(std::function<void(ModalScreen&, int frame)> watcher) {
+    watcher_ = std::move(watcher);
+  }
   void answerCancel() { answerNext(&clickCancel); }
   static void clickOk(ModalScreen& dialog) {
     if (const auto* message = dynamic_cast<MessageWindow*>(&dialog)) {
@@ -364,7 +370,10 @@ class PlayScreenTest : public ::testing::Test {
         const ModalDescription what = open->describe();
         dialogs_.push_back(SeenDialog{what.kind, what.textId, now(), 0});
       }
-      if (++dialogFrames_ == kAnswerFrame) {
+      ++dialogFrames_;
+      if (watcher_) {
+        watcher_(const_cast<ModalScreen&>(*open), dialogFrames_);
+      } else if (dialogFrames_ == kAnswerFrame) {
         if (answers_.empty()) {
           ADD_FAILURE() << "unexpected " << dialogs_.back().kind << " " << dialogs_.back().textId;
           host_->quit = true;
@@ -382,6 +391,7 @@ class PlayScreenTest : public ::testing::Test {
   }
 
   std::deque<std::function<void(ModalScreen&)>> answers_;
+  std::function<void(ModalScreen&, int)> watcher_;
   std::vector<SeenDialog> dialogs_;
   const ModalScreen* openDialog_ = nullptr;
   int dialogFrames_ = 0;
