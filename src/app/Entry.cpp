@@ -29,6 +29,7 @@ namespace greenmoot {
 namespace {
 
 constexpr int kExitFatal = 1;
+constexpr int kNetReachX = 30;  // the net holds a bug 10 to 50 pixels right of its left edge
 constexpr int kExitUsage = 2;
 constexpr int kExitScriptFailed = 3;
 
@@ -116,6 +117,15 @@ std::optional<std::int64_t> probeGame(std::string_view name) {
   return std::nullopt;
 }
 
+// Where a script's named point is: the bug is pointed at where a swing of the net holds it.
+std::optional<std::pair<int, int>> locateInGame(std::string_view name) {
+  if (name == "bug" && Bug::exists() && Bug::instance().present()) {
+    const Bug& bug = Bug::instance();
+    return std::make_pair(bug.x() + kNetReachX, bug.y());
+  }
+  return std::nullopt;
+}
+
 // The frame loop, from the controller's start to its shutdown, with the script playing.
 int playGame(const Options& options, PlatformServices& services,
              std::vector<ScriptCommand> commands, InstanceGuard& guard) {
@@ -125,7 +135,8 @@ int playGame(const Options& options, PlatformServices& services,
     return writeJsonFile(
         path, dumpLiveState(GameState::instance(), *services.clock, window.frameNumber()));
   };
-  ScriptPlayer player(std::move(commands), ScriptPlayer::Hooks{dumpState, writeFrame, probeGame});
+  ScriptPlayer player(std::move(commands),
+                      ScriptPlayer::Hooks{dumpState, writeFrame, probeGame, locateInGame});
   window.setInstanceGuard(&guard);
   window.setFrameLimit(options.frames);
   if (options.script) {

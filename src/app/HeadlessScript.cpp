@@ -89,9 +89,15 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     case Verb::Release:
     case Verb::Click: {
       const std::string_view xWord = nextWord(rest);
+      const bool named = std::any_of(std::begin(kScriptPoints), std::end(kScriptPoints),
+                                     [&](const char* name) { return xWord == name; });
+      if (named) {
+        command.at = std::string(xWord);
+        break;
+      }
       const std::string_view yWord = nextWord(rest);
       if (!parseNumber(xWord, command.x) || !parseNumber(yWord, command.y)) {
-        return std::string(verbWord) + " needs two whole numbers X Y";
+        return std::string(verbWord) + " needs two whole numbers X Y, or bug";
       }
       break;
     }

@@ -15,6 +15,8 @@ namespace greenmoot {
 inline constexpr const char* kScriptProbes[] = {"screen",  "held", "selected", "dialogs",
                                                 "message", "bug",  "bugkind"};
 inline constexpr std::uint64_t kDefaultWaitFrames = 900;  // 30 seconds of game
+// Points the pointer verbs can name instead of X Y: "bug", where a net catches the bug.
+inline constexpr const char* kScriptPoints[] = {"bug"};
 
 // One line of a headless script: at the start of `frame`, do the verb. An `until` holds
 // the script until a probe reads a value; every later line then runs that much later.
@@ -25,6 +27,7 @@ struct ScriptCommand {
   Verb verb = Verb::Quit;
   int x = 0;
   int y = 0;
+  std::string at;  // a named point instead of x and y ("bug"), found when the line runs
   Key key = Key::Other;
   std::string text;                           // typed characters (ISO 8859-1) or a file name
   std::int64_t seconds = 0;                   // clock jump

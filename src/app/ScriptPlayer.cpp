@@ -39,9 +39,24 @@ bool ScriptPlayer::conditionHolds(const ScriptCommand& command) const {
   return reading && *reading == command.value;
 }
 
-bool ScriptPlayer::execute(const ScriptCommand& command, std::uint64_t frame, AppFramework& app) {
+bool ScriptPlayer::execute(const ScriptCommand& given, std::uint64_t frame, AppFramework& app) {
   using Verb = ScriptCommand::Verb;
   using Kind = PlatformEvent::Kind;
+  ScriptCommand command = given;
+  if (!command.at.empty()) {
+    const auto point = hooks_.locate ? hooks_.locate(command.at) : std::nullopt;
+    if (!point) {
+      // Pointing at something that is not there makes the rest of the script meaningless.
+      std::fprintf(stderr, "greenmoot: script line %d: there is no %s to point at\n", command.line,
+                   command.at.c_str());
+      succeeded_ = false;
+      app.requestQuit();
+      commands_.clear();
+      return false;
+    }
+    command.x = point->first;
+    command.y = point->second;
+  }
   switch (command.verb) {
     case Verb::Mouse: app.inject(pointerEvent(Kind::MouseMove, command.x, command.y)); break;
     case Verb::Press: app.inject(pointerEvent(Kind::LeftDown, command.x, command.y)); break;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/FrameScript.h"
@@ -20,10 +21,13 @@ class ScriptPlayer final : public FrameScript {
   using FileWriter = std::function<bool(const std::filesystem::path&)>;
   // Reads one of the numbers `until` can watch (kScriptProbes); none for an unknown name.
   using Probe = std::function<std::optional<std::int64_t>(std::string_view name)>;
+  // Where a named point (kScriptPoints) is now; none when it is not on the screen.
+  using Locator = std::function<std::optional<std::pair<int, int>>(std::string_view name)>;
   struct Hooks {
     FileWriter dump;
     FileWriter screenshot;
     Probe probe;
+    Locator locate;
   };
 
   ScriptPlayer(std::vector<ScriptCommand> commands, Hooks hooks);
