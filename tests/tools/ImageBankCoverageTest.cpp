@@ -17,15 +17,12 @@ namespace {
 // Pictures of screens that are not built yet; a name leaves this list when its painter lands.
 // clang-format off
 const std::set<std::string> kNotPaintedYet = {
-    // The collection room.
-    "collectionLeafGrid.png", "collection_jar_leaves.png", "collection_jars.png",
-    "collections_bg.jpg", "spiderweb.png",
     // Visitors' heads and actions.
     "female_actions00.png", "female_heads.png", "male_actions00.png", "male_heads.png",
     // The nursery and its ornaments.
     "BGPlantTables1.png", "EBushTable1.png", "FGPlantTables1.png", "GrassKnoll.png",
     "Nursery_BG.jpg", "Nurseryborder.png", "PointyBushE1.png", "barrelBase1.png",
-    "barrelBush1.png", "bench1.png", "birdhStrip1.png", "birdhouse1.png", "bug-case.png",
+    "barrelBush1.png", "bench1.png", "birdhStrip1.png", "birdhouse1.png",
     "bugZapper1.png", "bushDetailE2.png", "bushRt.png", "bushRt2.png", "cashReg1.png",
     "cashReg2.png", "cherub1.png", "fence1.png", "fence1BG.png", "fence2.png", "fence3.png",
     "fence3BG.png", "foam.png", "fountain1.png", "fountainBGOverlay.png", "gate1.png",

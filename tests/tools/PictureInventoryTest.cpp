@@ -134,6 +134,14 @@ constexpr Expected kInventory[] = {
     // shadow under the walking ones.
     grid("small_bugs.png", 12, 24, 35),
     grid("shadowsmall.png", 1, 1, 35),
+    // The collection room: the room, the glass drawn over the bugs, a leaf of a jar's size
+    // for each kind, the hanging spider's web; and the case the nursery shows at the end.
+    screen("collections_bg.jpg"),
+    {"collection_jars.png", Cut::Grid, 1, 1, 800, 600},
+    {"collectionLeafGrid.png", Cut::Grid, 8, 6, 8 * 53, 6 * 78},
+    grid("spiderweb.png", 1, 1),
+    grid("collection_jar_leaves.png", 1, 1),
+    grid("bug-case.png", 1, 1),
     // Pots, soil, seeds, the price tag and the unknown parent.
     {"pot.png", Cut::Grid, 1, 7, 56, 420},
     grid("soil.png", 2, 6),
@@ -198,14 +206,12 @@ constexpr FrameBounds kBounds[] = {
     {"wideGMButton.png", 96, 163, 47},  // captions to 122; the name dialog; help at y 553
     {"wideGMButton02.png", 0, 0, 40},   // "Yes" and "No" at y 560
     {"addlSeedBox.png", 0, 561, 153},   // at (239, 201) and (239, 354)
+    {"spiderweb.png", 0, 53, 78},       // at a jar's top-left, inside its 53 x 78 box
 };
 
 // Pictures of the plants, bugs, visitors and nursery, painted with those parts of the game.
 std::set<std::string> laterPictures() {
   std::set<std::string> names = {
-      // The collection.
-      "collectionLeafGrid.png", "spiderweb.png", "collection_jars.png", "collections_bg.jpg",
-      "collection_jar_leaves.png",
       // Visitors.
       "male_bodies00.png", "male_bodies10.png", "female_bodies00.png", "female_bodies10.png",
       "male_heads.png", "female_heads.png", "male_heads_old.png", "female_heads_old.png",
@@ -218,7 +224,7 @@ std::set<std::string> laterPictures() {
       "gate3.png", "gate3BG.png", "fence1.png", "fence2.png", "fence3.png", "fence1BG.png",
       "fence3BG.png", "fountain1.png", "fountainBGOverlay.png", "barrelBase1.png",
       "barrelBush1.png", "spikeyNEBush1.png", "cashReg1.png", "cashReg2.png", "sign1.png",
-      "sign2.png", "BGPlantTables1.png", "FGPlantTables1.png", "singleTable1.png", "bug-case.png",
+      "sign2.png", "BGPlantTables1.png", "FGPlantTables1.png", "singleTable1.png",
       "PointyBushE1.png", "bushDetailE2.png", "wVaneBushW1.png", "EBushTable1.png",
       "GrassKnoll.png",
       // Effects that play only on the nursery's ornaments.

@@ -418,7 +418,12 @@ Marks collection() {
   for (int k = 0; k < 48; ++k) {
     const Jar& jar = kJars[k];
     marks.push_back(picture("collectionLeafGrid.png", jar.leafX, jar.leafY, k));
-    marks.push_back(picture("small_bugs.png", jar.x + 9, jar.y + 43, 6 * k));
+    if (k == 36) {  // the hanging spider, in its web
+      marks.push_back(picture("spiderweb.png", jar.x, jar.y));
+      marks.push_back(picture("small_bugs.png", jar.x + 2, jar.y + 10, 6 * k + 2));
+    } else {
+      marks.push_back(picture("small_bugs.png", jar.x + 9, jar.y + 43, 6 * k));
+    }
     marks.push_back(area(Role::Hit, k == 0 ? "jar" : "", jar.x, jar.y, 53, 78));
   }
   marks.push_back(picture("collection_jars.png", 0, 0));
