@@ -14,6 +14,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "bugs/Bug.h"
+#include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
 #include "platform/ImageFile.h"
 #include "platform/InstanceGuard.h"
@@ -106,6 +107,9 @@ std::optional<std::int64_t> probeGame(std::string_view name) {
   if (name == "message") {
     const ModalScreen* dialog = ModalScreen::innermost();
     return dialog != nullptr ? dialog->describe().textId : 0;
+  }
+  if (name == "status") {
+    return StatusLine::instance().currentId();
   }
   const bool bug = Bug::exists() && Bug::instance().present();
   if (name == "bug") {
