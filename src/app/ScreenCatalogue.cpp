@@ -7,6 +7,7 @@
 #include "app/SplashScreen.h"
 #include "app/StoryPageScreen.h"
 #include "app/StoryQuestionScreen.h"
+#include "bugs/BugCollectionScreen.h"
 #include "greenhouse/GreenhouseScreen.h"
 #include "shop/SeedStorageScreen.h"
 #include "shop/ShopScreen.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
     case SCREEN_SHOP: return std::make_unique<ShopScreen>();
     case SCREEN_SNAPSHOT: return std::make_unique<SnapshotScreen>();
     case SCREEN_SEED_STORAGE: return std::make_unique<SeedStorageScreen>();
+    case SCREEN_BUG_COLLECTION: return std::make_unique<BugCollectionScreen>(nullptr);
     default:
       // Each screen joins here as it is built.
       return nullptr;

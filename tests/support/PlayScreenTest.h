@@ -158,19 +158,19 @@ class PlayScreenTest : public ::testing::Test {
     files_.reset();
   }
 
-  // Builds the screen, which enter() then shows.
-  template <typename ScreenType>
-  ScreenType* build(int screenId) {
-    auto screen = std::make_unique<ScreenType>();
+  // Builds the screen from `arguments`, which enter() then shows.
+  template <typename ScreenType, typename... Arguments>
+  ScreenType* build(int screenId, Arguments&&... arguments) {
+    auto screen = std::make_unique<ScreenType>(std::forward<Arguments>(arguments)...);
     ScreenType* built = screen.get();
     shown_ = std::move(screen);
     shownId_ = screenId;
     return built;
   }
   // Builds the screen and shows it as the controller does, with its first frame run.
-  template <typename ScreenType>
-  ScreenType* show(int screenId) {
-    ScreenType* shown = build<ScreenType>(screenId);
+  template <typename ScreenType, typename... Arguments>
+  ScreenType* show(int screenId, Arguments&&... arguments) {
+    ScreenType* shown = build<ScreenType>(screenId, std::forward<Arguments>(arguments)...);
     enter();
     return shown;
   }

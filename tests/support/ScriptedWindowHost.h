@@ -34,14 +34,16 @@ class ScriptedWindowHost final : public WindowHost {
     ++modeSwitches;
     return true;
   }
-  std::optional<PixelPoint> cursorPosition() const override { return std::nullopt; }
-  void showSystemCursor(bool) override {}
+  std::optional<PixelPoint> cursorPosition() const override { return pointer; }
+  void showSystemCursor(bool shown) override { systemCursorShown = shown; }
 
   std::function<void(int frame)> onFrame;
   int frames = 0;
   int modeSwitches = 0;
   bool quit = false;
   bool fullScreen = false;
+  std::optional<PixelPoint> pointer;  // where the system says the pointer is; none = away
+  bool systemCursorShown = true;
 };
 
 }  // namespace greenmoot::test
