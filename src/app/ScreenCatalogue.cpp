@@ -12,6 +12,7 @@
 #include "shop/SeedStorageScreen.h"
 #include "shop/ShopScreen.h"
 #include "snapshot/SnapshotScreen.h"
+#include "stats/StatisticsDialog.h"
 #include "ui/Screen.h"
 
 namespace greenmoot {
@@ -29,7 +30,11 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
     case SCREEN_SHOP: return std::make_unique<ShopScreen>();
     case SCREEN_SNAPSHOT: return std::make_unique<SnapshotScreen>();
     case SCREEN_SEED_STORAGE: return std::make_unique<SeedStorageScreen>();
-    case SCREEN_BUG_COLLECTION: return std::make_unique<BugCollectionScreen>(nullptr);
+    case SCREEN_BUG_COLLECTION:
+      return std::make_unique<BugCollectionScreen>([](Screen& over) {
+        StatisticsDialog statistics(true);
+        statistics.run(&over, false);
+      });
     default:
       // Each screen joins here as it is built.
       return nullptr;

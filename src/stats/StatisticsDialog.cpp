@@ -109,7 +109,9 @@ StatisticsDialog::StatisticsDialog(bool greenFrame)
   const int w = ok->width();
   const int h = ok->height();
   const int left = box.left + (kWidth - 5 * w / 2) / 2;
-  const int top = box.top + kHeight - (h / 4 + h) - 11;
+  // Measured from the frame's bottom edge as drawn (whole tiles, a little taller than the
+  // box), so our taller buttons stay clear of the last row.
+  const int top = frameArea().height() - (h / 4 + h) - 11;
   ok->moveTo(left, top);
   refresh->moveTo(left + 3 * w / 2, top);
 
