@@ -76,7 +76,11 @@ class StatisticsDialogTest : public PlayScreenTest {
       if (status != 0 && (seen.status.empty() || seen.status.back() != status)) {
         seen.status.push_back(status);
       }
-      seen.framesWhileExchanging += dialog.isExchanging() ? 1 : 0;
+      if (dialog.isExchanging()) {
+        ++seen.framesWhileExchanging;
+        // Frames cost no real time here, while the service answers in real time.
+        std::this_thread::sleep_for(5ms);
+      }
       if (closed || frame < kAnswerFrame) {
         return;
       }
