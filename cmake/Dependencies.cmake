@@ -12,3 +12,7 @@ find_package(Threads REQUIRED)
 if(GREENMOOT_TESTS)
   find_package(GTest REQUIRED)
 endif()
+# The score service: its HTTP server and its two stores.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)
