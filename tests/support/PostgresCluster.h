@@ -4,14 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <pwd.h>
 #include <sstream>
 #include <string>
-#include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
 #include <vector>
+
+#include "support/FreePort.h"
 
 namespace greenmoot::test {
 
@@ -57,7 +57,7 @@ class PostgresCluster final {
                                        " -c full_page_writes=off"
                                      : "";
     for (int attempt = 0; attempt < 3 && url_.empty(); ++attempt) {
-      const int port = freePort();
+      const int port = freeLoopbackPort();
       if (run(program("pg_ctl") + " -D " + data() + " -l " + file("server.log") +
               " -w -t 30 -o \"-c listen_addresses=127.0.0.1 -p " + std::to_string(port) + " -k " +
               folder_.string() + " -c max_connections=40" + settings + "\" start > " +
@@ -112,22 +112,6 @@ class PostgresCluster final {
     }
     std::sort(found.begin(), found.end());
     return found.empty() ? std::filesystem::path() : found.back();
-  }
-
-  static int freePort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-      port = ntohs(address.sin_port);
-    }
-    close(s);
-    return port;
   }
 
   std::string program(const std::string& name) const { return asUser_ + (bin_ / name).string(); }
