@@ -181,7 +181,7 @@ const std::vector<StoreCase> kStoreCases = {
          EXPECT_EQ(store->ranksOf(values), countedRanks(everyone, values));
        }
      }},
-    {"the top list is highest first, ties by id, cut at the limit",
+    {"the leaders are highest first, ties by id, cut at the limit",
      [](const FreshLocation& fresh) {
        auto store = openScoreStore(fresh());
        const std::vector<std::int32_t> values = {5, 9, 7, 9, 1};
@@ -191,14 +191,18 @@ const std::vector<StoreCase> kStoreCases = {
          entry.values[11] = values[i];
          ids.push_back(store->submit(0, entry).id);
        }
-       const std::vector<StoredPlayer> top = store->top(11, 3);
+       const std::vector<StoredPlayer> top = store->leaders(3)[11];
        ASSERT_EQ(top.size(), 3u);
        EXPECT_EQ(top[0].id, ids[1]);
        EXPECT_EQ(top[1].id, ids[3]);
        EXPECT_EQ(top[2].id, ids[2]);
        EXPECT_EQ(top[0].entry.name, "T1");
-       EXPECT_EQ(store->top(11, 50).size(), 5u);
-       EXPECT_TRUE(store->top(12, 50).empty());
+       const auto all = store->leaders(50);
+       EXPECT_EQ(all[11].size(), 5u);
+       EXPECT_EQ(all[0].size(), 5u);
+       EXPECT_EQ(all[0][0].id, ids[0]) << "all tie at 0: the earliest first";
+       EXPECT_EQ(all[0][4].id, ids[4]);
+       EXPECT_TRUE(store->leaders(0)[11].empty());
      }},
     {"names keep every byte and are found by their beginning, in any case",
      [](const FreshLocation& fresh) {

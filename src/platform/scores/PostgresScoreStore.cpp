@@ -106,9 +106,11 @@ std::string schema() {
            " ON score_players (" + column + " DESC, id);";
   }
   sql +=
+      // Room left in every page lets a count change in place (a HOT update) instead of
+      // adding an index entry each time.
       "CREATE TABLE IF NOT EXISTS score_rank_nodes ("
       " statistic integer NOT NULL, node bigint NOT NULL, n integer NOT NULL,"
-      " PRIMARY KEY (statistic, node));";
+      " PRIMARY KEY (statistic, node)) WITH (fillfactor = 70);";
   return sql;
 }
 
@@ -184,8 +186,13 @@ class PostgresScoreStore::Connection {
       PQfinish(conn_);
       throw ScoreStoreError("postgresql: cannot connect: " + message);
     }
+    // Quiet: CREATE ... IF NOT EXISTS says "already exists" at every start.
     PQsetNoticeProcessor(
-        conn_, [](void*, const char*) {}, nullptr);  // CREATE ... IF NOT EXISTS
+        conn_, [](void*, const char*) {}, nullptr);
+    // A commit need not wait for its log to reach the disk: a crash of the database machine
+    // may forget the last fraction of a second of exchanges (players refresh again), never
+    // corrupts or half-applies one, and no exchange waits for an fsync.
+    Result(PQexec(conn_, "SET synchronous_commit = off"));
   }
   ~Connection() { PQfinish(conn_); }
   Connection(const Connection&) = delete;
@@ -406,7 +413,7 @@ SubmitResult PostgresScoreStore::submit(PlayerId id, const ScoreEntry& entry) {
 
 std::vector<PlayerId> PostgresScoreStore::addPlayers(std::span<const ScoreEntry> entries) {
   Lease db(*this);
-  return db->transaction([&] {
+  std::vector<PlayerId> added = db->transaction([&] {
     std::vector<PlayerId> ids;
     std::map<std::pair<std::int32_t, std::int64_t>, std::int32_t> nodeCounts;
     constexpr std::size_t kChunk = 5000;
@@ -463,6 +470,10 @@ std::vector<PlayerId> PostgresScoreStore::addPlayers(std::span<const ScoreEntry>
     flush();
     return ids;
   });
+  // Fresh statistics for the planner after a large import, so the next exchanges are not
+  // planned for the empty tables.
+  db->run("ANALYZE score_players, score_rank_nodes");
+  return added;
 }
 
 std::optional<StoredPlayer> PostgresScoreStore::player(PlayerId id) {
@@ -479,12 +490,14 @@ ScoreValues PostgresScoreStore::ranksOf(const ScoreValues& values) {
   return db->ranks(values);
 }
 
-std::vector<StoredPlayer> PostgresScoreStore::top(std::size_t statistic, std::size_t limit) {
-  if (statistic >= kStoredStatistics) {
-    return {};
-  }
+std::array<std::vector<StoredPlayer>, kStoredStatistics> PostgresScoreStore::leaders(
+    std::size_t limit) {
   Lease db(*this);
-  return readPlayers(db->run(kTopFirst + statistic, {std::to_string(limit)}).get());
+  std::array<std::vector<StoredPlayer>, kStoredStatistics> leaders;
+  for (std::size_t s = 0; s < kStoredStatistics; ++s) {
+    leaders[s] = readPlayers(db->run(kTopFirst + s, {std::to_string(limit)}).get());
+  }
+  return leaders;
 }
 
 std::vector<StoredPlayer> PostgresScoreStore::findByName(std::string_view prefix,

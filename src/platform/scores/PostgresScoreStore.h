@@ -29,7 +29,7 @@ class PostgresScoreStore final : public ScoreStore {
   std::vector<PlayerId> addPlayers(std::span<const ScoreEntry> entries) override;
   std::optional<StoredPlayer> player(PlayerId id) override;
   ScoreValues ranksOf(const ScoreValues& values) override;
-  std::vector<StoredPlayer> top(std::size_t statistic, std::size_t limit) override;
+  std::array<std::vector<StoredPlayer>, kStoredStatistics> leaders(std::size_t limit) override;
   std::vector<StoredPlayer> findByName(std::string_view prefix, std::size_t limit) override;
   std::int64_t playerCount() override;
 

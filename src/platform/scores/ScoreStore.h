@@ -77,8 +77,8 @@ class ScoreStore {
   virtual std::optional<StoredPlayer> player(PlayerId id) = 0;
   // The ranks these values would have now.
   virtual ScoreValues ranksOf(const ScoreValues& values) = 0;
-  // The best `limit` players in one statistic, highest first (ties: the earlier id first).
-  virtual std::vector<StoredPlayer> top(std::size_t statistic, std::size_t limit) = 0;
+  // The best `limit` players of every statistic, highest first (ties: the earlier id first).
+  virtual std::array<std::vector<StoredPlayer>, kStoredStatistics> leaders(std::size_t limit) = 0;
   // Players whose folded name (nameKey) starts with the folded `prefix`, by name.
   virtual std::vector<StoredPlayer> findByName(std::string_view prefix, std::size_t limit) = 0;
   virtual std::int64_t playerCount() = 0;

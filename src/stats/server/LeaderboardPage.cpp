@@ -170,14 +170,26 @@ std::string LeaderboardPage::render(std::string_view search) {
     html += "<p class=\"back\"><a href=\"/\">All leaderboards</a></p></section>";
   }
 
-  html += "<section class=\"boards\">";
-  for (std::size_t s = 0; s < kStoredStatistics; ++s) {
-    appendBoard(html, s, store_.top(s, kTopPlayers));
-  }
+  html += boards();
   html +=
       "</section></main><footer>Ranks are shared: growers with the same total share a place. "
       "Send your own from the game's statistics with Refresh.</footer></body></html>\n";
   return html;
+}
+
+std::string LeaderboardPage::boards() {
+  std::lock_guard lock(boardsMutex_);
+  const auto now = std::chrono::steady_clock::now();
+  if (boards_.empty() || now - boardsRead_ >= kBoardsLifetime) {
+    const auto leaders = store_.leaders(kTopPlayers);
+    std::string html = "<section class=\"boards\">";
+    for (std::size_t s = 0; s < kStoredStatistics; ++s) {
+      appendBoard(html, s, leaders[s]);
+    }
+    boards_ = std::move(html);
+    boardsRead_ = now;
+  }
+  return boards_;
 }
 
 std::string_view LeaderboardPage::styleSheet() {

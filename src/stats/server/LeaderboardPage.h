@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,9 @@ class LeaderboardPage final {
   static constexpr std::size_t kSearchResults = 20;
   static constexpr std::size_t kMaxSearch = 64;  // bytes of a search; longer ones are cut
 
+  // The boards are read at most this often; a crowd of visitors costs one read.
+  static constexpr std::chrono::seconds kBoardsLifetime{10};
+
   explicit LeaderboardPage(ScoreStore& store) : store_(store) {}
 
   // The whole page; `search` is what the form sent (UTF-8, or Latin-1 from an old client).
@@ -24,7 +29,12 @@ class LeaderboardPage final {
   static std::string_view styleSheet();
 
  private:
+  std::string boards();
+
   ScoreStore& store_;
+  std::mutex boardsMutex_;
+  std::string boards_;  // the twelve boards' HTML as last read
+  std::chrono::steady_clock::time_point boardsRead_{};
 };
 
 // The statistics as the page names them, in the order the game sends them.
