@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -53,7 +54,18 @@ class RunningServer final {
 
   int port() const { return port_; }
   ScoreStore& store() { return *store_; }
-  std::vector<std::string> log() {
+  // The log once it has `lines` lines: the server writes a line just after the answer went
+  // out, so the client may be a moment ahead of it.
+  std::vector<std::string> log(std::size_t lines) {
+    for (int waited = 0; waited < 200; ++waited) {
+      {
+        std::lock_guard lock(logMutex_);
+        if (log_.size() >= lines) {
+          return log_;
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::lock_guard lock(logMutex_);
     return log_;
   }
@@ -70,6 +82,9 @@ class RunningServer final {
     }
     if (method == "POST") {
       return client.Post(target, body, "application/x-www-form-urlencoded");
+    }
+    if (method == "HEAD") {
+      return client.Head(target);
     }
     if (method == "PUT") {
       return client.Put(target, body, "text/plain");
@@ -347,6 +362,7 @@ std::vector<BadRequest> badRequests() {
   cases.push_back({"POST", "POST", targetOf(validFields()), 405, "a=1"});
   cases.push_back({"PUT", "PUT", targetOf(validFields()), 405, "a=1"});
   cases.push_back({"DELETE", "DELETE", targetOf(validFields()), 405});
+  cases.push_back({"HEAD, which would store", "HEAD", targetOf(validFields()), 405});
   cases.push_back({"POST with a large body", "POST", kScorePath, 405, std::string(20000, 'x')});
   cases.push_back(
       {"overlong query", "GET", targetOf(validFields()) + "&pad=" + std::string(3000, 'x'), 414});
@@ -368,11 +384,13 @@ TEST(ScoreServer, RefusesEveryBadRequestWithAFailureTheGameReadsAndStoresNothing
     const httplib::Result response = server.request(c.method, c.target, c.body);
     ASSERT_TRUE(response) << httplib::to_string(response.error());
     EXPECT_EQ(response->status, c.status);
-    ScoreReplyReader reader;
-    reader.feed(response->body);
-    reader.finish();
-    EXPECT_FALSE(reader.succeeded());
-    EXPECT_EQ(reader.status().rfind(";error: ", 0), 0u) << response->body;
+    if (c.method != "HEAD") {  // a HEAD answer has no body
+      ScoreReplyReader reader;
+      reader.feed(response->body);
+      reader.finish();
+      EXPECT_FALSE(reader.succeeded());
+      EXPECT_EQ(reader.status().rfind(";error: ", 0), 0u) << response->body;
+    }
     EXPECT_EQ(server.store().playerCount(), 1);
   }
   EXPECT_EQ(server.store().player(1)->entry.values[0], 10);
@@ -393,6 +411,30 @@ TEST(ScoreServer, AnAddressThatAsksTooOftenIsToldToWait) {
   const httplib::Result page = server.request("GET", "/");
   ASSERT_TRUE(page);
   EXPECT_EQ(page->status, 429);
+}
+
+TEST(ScoreServer, BehindAProxyEachForwardedClientHasItsOwnLimit) {
+  ScoreServerOptions options;
+  options.ratePerMinute = 1;
+  options.burst = 2;
+  options.behindProxy = true;
+  RunningServer server(options);
+  auto page = [&](const std::string& client) {
+    httplib::Client http("127.0.0.1", server.port());
+    const httplib::Result answer = http.Get("/", {{"X-Forwarded-For", "198.51.100.7, " + client}});
+    return answer ? answer->status : 0;
+  };
+  EXPECT_EQ(page("192.0.2.1"), 200);
+  EXPECT_EQ(page("192.0.2.1"), 200);
+  EXPECT_EQ(page("192.0.2.1"), 429);
+  EXPECT_EQ(page("192.0.2.2"), 200) << "another client behind the same proxy";
+  const std::vector<std::string> log = server.log(4);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                          [](const std::string& line) {
+                            return line.find(" 192.0.2.2 GET / 200 ") != std::string::npos;
+                          }),
+            1);
 }
 
 TEST(ScoreServer, TheLeaderboardShowsTheBestAndEscapesEveryName) {
@@ -453,7 +495,7 @@ TEST(ScoreServer, LogsOneLinePerRequestWithoutTheNameOrDigest) {
   ScoreSubmission secret = submissionOf("Zebulon", 3);
   ASSERT_TRUE(exchange(server, secret).reply.succeeded());
   server.request("GET", "/nowhere");
-  const std::vector<std::string> log = server.log();
+  const std::vector<std::string> log = server.log(2);
   ASSERT_EQ(log.size(), 2u);
   EXPECT_NE(log[0].find(" 127.0.0.1 GET /scoresGM.php 200 "), std::string::npos) << log[0];
   EXPECT_EQ(log[0].back(), 's');  // "...0.42ms"

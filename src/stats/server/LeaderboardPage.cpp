@@ -14,6 +14,12 @@ const std::array<const char*, kStoredStatistics> kStatisticTitles = {
 
 namespace {
 
+// What each board's number column counts.
+constexpr std::array<const char*, kStoredStatistics> kValueHeadings = {
+    "Hours",  "Dollars",  "Plants", "Price", "Plants",   "Seeds",
+    "Liters", "Branches", "Swings", "Bugs",  "Visitors", "Found",
+};
+
 constexpr std::size_t kMoneyEarned = 1;
 constexpr std::size_t kAveragePrice = 3;
 
@@ -46,7 +52,9 @@ void appendBoard(std::string& html, std::size_t statistic,
   }
   html +=
       "<div class=\"scroll\"><table><thead><tr><th class=\"rank\">#</th><th>Grower</th>"
-      "<th class=\"value\">Total</th></tr></thead><tbody>";
+      "<th class=\"value\">";
+  html += kValueHeadings[statistic];
+  html += "</th></tr></thead><tbody>";
   // Players are sorted highest first, so everyone ahead of a player is above it in the list.
   std::int32_t rank = 0;
   for (std::size_t i = 0; i < players.size(); ++i) {
@@ -324,14 +332,20 @@ td.bronze::before { color: #b06a2c; }
 .grower .species { margin: 0; padding: 0 14px; color: var(--wood); }
 .grower dl {
   display: grid;
-  grid-template-columns: repeat(auto-fill, minmax(200px, 1fr));
-  gap: 6px 16px;
+  grid-template-columns: repeat(auto-fill, minmax(250px, 1fr));
+  gap: 6px 22px;
   margin: 0;
   padding: 10px 14px 14px;
 }
-.grower dl div { display: flex; justify-content: space-between; border-bottom: 1px dotted #d9c7a0; }
+.grower dl div {
+  display: flex;
+  justify-content: space-between;
+  align-items: baseline;
+  gap: 10px;
+  border-bottom: 1px dotted #d9c7a0;
+}
 .grower dt { color: #6b5a40; }
-.grower dd { margin: 0; font-weight: bold; }
+.grower dd { margin: 0; font-weight: bold; white-space: nowrap; }
 .place { color: var(--leaf); font-weight: normal; }
 .back { margin: 0; padding: 0 14px 12px; }
 a { color: var(--leaf); }

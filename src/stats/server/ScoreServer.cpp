@@ -125,12 +125,14 @@ class ScoreServer::Impl {
       refuse(response, 414, "request too long");
       return Result::Handled;
     }
-    if (!limiter_.allow(request.remote_addr)) {
+    if (!limiter_.allow(clientAddress(request))) {
       refuse(response, 429, "too many requests, slow down");
       response.set_header("Retry-After", "30");
       return Result::Handled;
     }
-    if (request.method != "GET" && request.method != "HEAD") {
+    // HEAD reads pages; on the exchange it would store a player, so only GET does that.
+    const bool head = request.method == "HEAD" && request.path != kScorePath;
+    if (request.method != "GET" && !head) {
       refuse(response, 405, "only GET is served here");
       response.set_header("Allow", "GET, HEAD");
       response.set_header("Connection", "close");  // any body stays unread
@@ -156,6 +158,20 @@ class ScoreServer::Impl {
     response.set_header("Cache-Control", "no-store");
   }
 
+  // Who sent the request. Behind a reverse proxy every request comes from the proxy, which
+  // names the real client last in X-Forwarded-For; only a proxy on this machine is believed.
+  std::string clientAddress(const httplib::Request& request) const {
+    const bool fromHere = request.remote_addr == "127.0.0.1" || request.remote_addr == "::1";
+    if (!options_.behindProxy || !fromHere || !request.has_header("X-Forwarded-For")) {
+      return request.remote_addr;
+    }
+    const std::string forwarded = request.get_header_value("X-Forwarded-For");
+    const std::size_t comma = forwarded.rfind(',');
+    std::string last = forwarded.substr(comma == std::string::npos ? 0 : comma + 1);
+    std::erase(last, ' ');
+    return last.empty() ? request.remote_addr : last.substr(0, 64);
+  }
+
   static void securePage(httplib::Response& response) {
     response.set_header("Content-Security-Policy",
                         "default-src 'none'; style-src 'self'; form-action 'self'; "
@@ -178,7 +194,7 @@ class ScoreServer::Impl {
       took = text;
     }
     // The path only: the query holds the player's name and digest.
-    std::string line = utcNow() + ' ' + printable(request.remote_addr, 64) + ' ' +
+    std::string line = utcNow() + ' ' + printable(clientAddress(request), 64) + ' ' +
                        printable(request.method, 10) + ' ' + printable(request.path, 120) + ' ' +
                        std::to_string(response.status) + ' ' + took;
     if (!note_.empty()) {

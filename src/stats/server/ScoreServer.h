@@ -17,6 +17,8 @@ struct ScoreServerOptions {
   std::size_t maxTargetBytes = 2048;  // path and query; the game sends about 500
   std::size_t maxBodyBytes = 1024;    // the game sends none
   std::size_t threads = 8;
+  // Behind a reverse proxy on this machine: a client is the last X-Forwarded-For address.
+  bool behindProxy = false;
 };
 
 // One line per request for the operator: time, address, method, path (never the query, so

@@ -42,6 +42,9 @@ int main(int argc, char** argv) {
   app.add_option("--threads", options.threads, "Requests served at once")
       ->capture_default_str()
       ->check(CLI::Range(std::size_t{1}, std::size_t{256}));
+  app.add_flag("--behind-proxy", options.behindProxy,
+               "Requests come through a reverse proxy on this machine: limit and log the "
+               "client it names last in X-Forwarded-For");
   CLI11_PARSE(app, argc, argv);
   if (database.empty()) {
     database = defaultScoreDatabase();
