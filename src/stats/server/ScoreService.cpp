@@ -1,8 +1,12 @@
 #include "stats/server/ScoreService.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 #include "stats/ScoreProtocol.h"
 
