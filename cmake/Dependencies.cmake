@@ -14,3 +14,6 @@ find_package(CURL REQUIRED)
 if(GREENMOOT_TESTS)
   find_package(GTest REQUIRED)
 endif()
+# The score service: its HTTP server and its two stores.
+pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(LIBPQ REQUIRED IMPORTED_TARGET libpq)

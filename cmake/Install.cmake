@@ -2,7 +2,7 @@
 # <prefix>/share/greenmoot/images and .../sounds, where the game looks when none sit
 # beside it.
 include(GNUInstallDirs)
-install(TARGETS greenmoot RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS greenmoot greenmoot-scores RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/images/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/greenmoot/images
         PATTERN "manifest.json" EXCLUDE)

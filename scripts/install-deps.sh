@@ -7,8 +7,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev
   libpng-dev zlib1g-dev libjpeg62-turbo-dev
-  libcurl4-openssl-dev libcpp-httplib-dev
+  libcurl4-openssl-dev
   nlohmann-json3-dev libcli11-dev libinih-dev
+  libcpp-httplib-dev libsqlite3-dev libpq-dev postgresql
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-comfortaa fonts-open-sans
   libvorbis-dev libfluidsynth-dev timgm6mb-soundfont

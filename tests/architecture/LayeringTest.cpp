@@ -25,6 +25,8 @@ const std::map<std::string, std::string> kLibraryFolders = {
     {"gm_plant_parts", "plants"},
     {"gm_platform_sdl", "platform"},
     {"gm_score_protocol", "stats"},
+    {"gm_score_server", "stats"},     // the score service's checks, page and HTTP front
+    {"gm_score_stores", "platform"},  // its SQLite and PostgreSQL stores
 };
 
 int layerOf(const std::string& folder) {
