@@ -124,8 +124,11 @@ class PostgresCluster final {
     return text.str();
   }
   bool run(const std::string& command) const {
-    // The log files are written by the shell as whoever runs the test: fine for root too.
-    return std::system(command.c_str()) == 0;
+    // From inside the cluster's folder: the postgres user may not be allowed into the
+    // folder the test runs in (a checkout under /root). The log files are written by the
+    // shell as whoever runs the test, which is fine for root too.
+    const std::string inFolder = "cd '" + folder_.string() + "' && " + command;
+    return std::system(inFolder.c_str()) == 0;
   }
 
   std::filesystem::path bin_;
