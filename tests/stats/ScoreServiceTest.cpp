@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "records/RecordJson.h"
 #include "stats/server/LeaderboardPage.h"
 #include "stats/server/RateLimiter.h"
 #include "stats/server/ScoreService.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "records/RecordJson.h"
 #include "stats/server/ScoreService.h"
 
 namespace greenmoot {

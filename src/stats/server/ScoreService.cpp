@@ -8,6 +8,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "records/RecordJson.h"
 #include "stats/ScoreProtocol.h"
 
 namespace greenmoot {
@@ -91,21 +92,6 @@ std::optional<QueryFields> parseQuery(std::string_view query) {
     start = end + 1;
   }
   return fields;
-}
-
-std::string utf8FromLatin1(std::string_view latin1) {
-  std::string utf8;
-  utf8.reserve(latin1.size() * 2);
-  for (const char c : latin1) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x80) {
-      utf8.push_back(c);
-    } else {
-      utf8.push_back(static_cast<char>(0xC0 | (byte >> 6)));
-      utf8.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
-    }
-  }
-  return utf8;
 }
 
 ServiceReply ScoreService::exchange(const QueryFields& fields) {

@@ -44,7 +44,4 @@ class ScoreService final {
 // a broken escape.
 std::optional<QueryFields> parseQuery(std::string_view query);
 
-// The game's Latin-1 name as UTF-8, as the stores and the page keep it.
-std::string utf8FromLatin1(std::string_view latin1);
-
 }  // namespace greenmoot

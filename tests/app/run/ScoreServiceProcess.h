@@ -1,20 +1,19 @@
 #pragma once
 
+#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include <arpa/inet.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace greenmoot::test {
 
@@ -51,8 +50,8 @@ class ScoreServiceProcess {
   ScoreServiceProcess(const std::filesystem::path& database, const std::filesystem::path& log)
       : port_(freeLoopbackPort()) {
     const std::string binary = GREENMOOT_SCORES_BINARY;
-    std::vector<std::string> arguments = {binary, "--bind", "127.0.0.1", "--port",
-                                          std::to_string(port_), "--db", database.string()};
+    std::vector<std::string> arguments = {
+        binary, "--bind", "127.0.0.1", "--port", std::to_string(port_), "--db", database.string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
       argv.push_back(argument.data());
@@ -60,8 +59,7 @@ class ScoreServiceProcess {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
       pid_ = -1;
     }
