@@ -10,24 +10,6 @@
 namespace greenmoot {
 namespace {
 
-// By kind: jar x, y, leaf x, y. The cases are painted around these places.
-// clang-format off
-constexpr std::array<JarPlace, kBugKindCount> kPlaces{{
-    {0, 6, 2, 6},         {53, 6, 54, 6},       {106, 6, 107, 6},     {0, 101, 2, 100},
-    {53, 101, 54, 100},   {106, 101, 106, 100}, {109, 217, 110, 217}, {5, 321, 6, 321},
-    {62, 321, 63, 321},   {122, 321, 123, 321}, {95, 415, 96, 415},   {190, 23, 191, 22},
-    {190, 126, 191, 125}, {190, 231, 191, 230}, {190, 333, 191, 332}, {190, 430, 191, 429},
-    {269, 2, 270, 2},     {269, 89, 270, 88},   {269, 172, 270, 171}, {269, 256, 270, 255},
-    {269, 343, 270, 342}, {269, 429, 270, 428}, {357, 23, 358, 22},   {357, 126, 358, 125},
-    {357, 231, 358, 230}, {357, 333, 358, 332}, {357, 430, 358, 429}, {614, 3, 615, 3},
-    {672, 3, 673, 2},     {731, 3, 732, 2},     {415, 76, 416, 75},   {474, 59, 475, 58},
-    {534, 72, 535, 71},   {597, 94, 598, 93},   {717, 95, 718, 94},   {447, 172, 448, 171},
-    {504, 172, 505, 171}, {559, 172, 561, 171}, {614, 172, 615, 171}, {691, 173, 692, 171},
-    {743, 173, 744, 171}, {426, 344, 427, 343}, {480, 344, 481, 343}, {534, 344, 535, 343},
-    {591, 344, 592, 343}, {682, 330, 683, 329}, {634, 417, 635, 417}, {734, 399, 735, 398},
-}};
-// clang-format on
-
 // Frames within a kind: 0 and 1 the beat facing right, 3 and 4 facing left, 2 and 5 the
 // special pose (a beetle in the air or tucked in, a spider on its thread).
 constexpr int kLeftBeat = 3;
@@ -68,14 +50,14 @@ int restingFrame(int frame) { return frame == kPoseRight ? 0 : kLeftBeat; }
 }  // namespace
 
 JarPlace jarPlace(int kind) {
-  return kPlaces[isBugKind(kind) ? static_cast<std::size_t>(kind) : 0];
+  return kJarPlaces[isBugKind(kind) ? static_cast<std::size_t>(kind) : 0];
 }
 
 JarBug JarBug::inJar(int kind) {
   JarBug bug;
   const JarPlace place = jarPlace(kind);
-  bug.baseX = place.jarX;
-  bug.baseY = place.jarY;
+  bug.baseX = place.x;
+  bug.baseY = place.y;
   bug.kind = kind;
   return bug;
 }

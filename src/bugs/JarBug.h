@@ -2,18 +2,13 @@
 
 #include <cstdint>
 
+#include "bugs/JarPlaces.h"
 #include "media/Rect.h"
 
 namespace greenmoot {
 
 // Where a kind lives in the collection's display cases: the top-left of its jar and of the
 // leaf it sits on once collected.
-struct JarPlace {
-  int jarX = 0;
-  int jarY = 0;
-  int leafX = 0;
-  int leafY = 0;
-};
 
 // The place of kind 0..47; the first jar's for a number that is no kind.
 JarPlace jarPlace(int kind);

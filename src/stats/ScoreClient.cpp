@@ -7,6 +7,7 @@
 
 #include "platform/ConfigFile.h"
 #include "records/PlayerBlock.h"
+#include "records/Saturating.h"
 
 namespace greenmoot {
 
@@ -23,7 +24,7 @@ ScoreSubmission submissionOf(const PlayerBlock& player, std::int32_t hoursPlayed
                          strnlen(player.playerName.data(), player.playerName.size()));
   submission.scoreId = static_cast<std::uint32_t>(player.scoreId);
   submission.values = {hoursPlayed,
-                       player.plantSalesMoney + player.otherMoneyEarned,
+                       saturatingAdd(player.plantSalesMoney, player.otherMoneyEarned),
                        player.plantsSold,
                        player.averagePrice,
                        player.plantsCured,

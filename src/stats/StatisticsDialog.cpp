@@ -75,21 +75,14 @@ StatisticsDialog::StatisticsDialog(bool greenFrame)
   player.magicPlantsFound = magic;
   species_ = countSpecies(player);
 
-  const std::int64_t values[kRows] = {
-      static_cast<std::int64_t>(state.hoursPlayed()),
-      static_cast<std::int64_t>(player.plantSalesMoney) + player.otherMoneyEarned,
-      player.plantsSold,
-      player.averagePrice,
-      player.plantsCured,
-      player.seedsPlanted,
-      player.waterUsed,
-      player.branchesPruned,
-      player.netSwings,
-      player.bugsCaught,
-      player.nurseryVisitors,
-      player.magicPlantsFound,
-      species_,
-  };
+  // The rows show what an upload would send, and the species count last.
+  const ScoreSubmission shown =
+      submissionOf(player, static_cast<std::int32_t>(state.hoursPlayed()), species_);
+  std::int64_t values[kRows] = {};
+  for (int row = 0; row < kScoreStatistics; ++row) {
+    values[row] = shown.values[static_cast<std::size_t>(row)];
+  }
+  values[kSpeciesRow] = species_;
 
   addText(*this, box, texts.text(kStatisticsHeading), 155, 10, TextAlignment::kCentred);
   addText(*this, box, texts.text(kRankHeading), 391, 10, TextAlignment::kCentred);

@@ -35,8 +35,8 @@ TEST_F(BugCollectionTest, JarsAndLeavesSitWhereTheCasesHaveThem) {
     const JarPlace place = jarPlace(c.kind);
     EXPECT_EQ(place.leafX, c.place.leafX);
     EXPECT_EQ(place.leafY, c.place.leafY);
-    EXPECT_EQ(jar(c.kind).baseX, c.place.jarX);
-    EXPECT_EQ(jar(c.kind).baseY, c.place.jarY);
+    EXPECT_EQ(jar(c.kind).baseX, c.place.x);
+    EXPECT_EQ(jar(c.kind).baseY, c.place.y);
     EXPECT_EQ(jar(c.kind).kind, c.kind);
   }
 }

@@ -19,7 +19,6 @@ using test::Script;
 
 // Where things are, as "x y".
 namespace spot {
-constexpr const char* kWelcomeOk = "398 418";
 constexpr const char* kNet = "175 158";
 constexpr const char* kStats = "134 534";
 constexpr const char* kRefresh = "510 450";
@@ -38,20 +37,8 @@ TEST(CollectionRun, ACaughtBugIsCollectedAndTheStatisticsGetRanks) {
   folder.write("config/greenmoot/vrk.ini", "[vrk]\nScoreServer=" + service.address() + "\n");
 
   Script play(folder.path());
-  play.skipSplash(test::screen::kMenu)
-      .click(6, "480 350")
-      .at(20, "text Ada")
-      .click(25, "311 387")
-      .until(26, test::screen::kStoryPage)
-      .click(30, "400 300")
-      .until(31, test::screen::kStoryQuestion)
-      .click(31 + test::kStoryFadedIn, "490 575")  // "No"
-      .until(32 + test::kStoryFadedIn, test::screen::kGreenhouse);
-  int f = 33 + test::kStoryFadedIn;
+  int f = play.newPlayerWithoutTutorial("Ada") - 26;
   const auto at = [&](int offset, const std::string& command) { play.at(f + offset, command); };
-  at(0, "until message 195 within 120");
-  at(25, std::string("click ") + spot::kWelcomeOk);
-  at(26, "until dialogs 0 within 60");
   at(30, std::string("click ") + spot::kNet);
   at(31, "until bug 1 within 9000");
   at(32, "until dialogs 0 within 600");

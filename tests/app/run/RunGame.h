@@ -158,6 +158,24 @@ class Script {
     }
     return until(5, next);
   }
+  // A new player named `name` starts from the menu, declines the story's question (no
+  // tutorial) and closes the welcome in the greenhouse. Returns the frame after which the
+  // greenhouse is the player's, to count the next lines from.
+  int newPlayerWithoutTutorial(const std::string& name) {
+    skipSplash(screen::kMenu)
+        .click(6, "480 350")
+        .at(20, "text " + name)
+        .click(25, "311 387")
+        .until(26, screen::kStoryPage)
+        .click(30, "400 300")
+        .until(31, screen::kStoryQuestion)
+        .click(31 + kStoryFadedIn, "490 575")  // "No"
+        .until(32 + kStoryFadedIn, screen::kGreenhouse)
+        .at(33 + kStoryFadedIn, "until message 195 within 120")
+        .click(58 + kStoryFadedIn, "398 418")
+        .at(59 + kStoryFadedIn, "until dialogs 0 within 60");
+    return 59 + kStoryFadedIn;
+  }
   const std::string& text() const { return text_; }
 
  private:

@@ -22,7 +22,6 @@ constexpr std::size_t kMoneyOffset = 8564;  // in the player block
 
 // Where things are, as "x y".
 namespace spot {
-constexpr const char* kWelcomeOk = "398 418";
 // The purchase dialog's buttons: Buy and Cancel when the good may be bought, else OK alone.
 constexpr const char* kBuy = "287 409";
 constexpr const char* kOk = "398 409";
@@ -105,20 +104,8 @@ TEST(SuppliesRun, ANewPlayerShopsStoresSeedsAndTakesASnapshot) {
   const std::string dataDir = " --data-dir '" + (folder / "data").string() + "'";
 
   Script first(folder.path());
-  first.skipSplash(test::screen::kMenu)
-      .click(6, "480 350")
-      .at(20, "text Ada")
-      .click(25, "311 387")
-      .until(26, test::screen::kStoryPage)
-      .click(30, "400 300")
-      .until(31, test::screen::kStoryQuestion)
-      .click(31 + test::kStoryFadedIn, "490 575")  // "No"
-      .until(32 + test::kStoryFadedIn, test::screen::kGreenhouse);
   Steps steps(first);
-  steps.then(33 + test::kStoryFadedIn, "until message 195 within 120")
-      .then(25, std::string("click ") + spot::kWelcomeOk)
-      .then(1, "until dialogs 0 within 60")
-      .then(4, "key 3")
+  steps.then(first.newPlayerWithoutTutorial("Ada") + 4, "key 3")
       .then(1, "until screen 12 within 60")
       .dump("start")
       // Plant Food is in the tray already: its doses add up.

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "bugs/JarPlaces.h"
 // Pieces shared by the bug collection pictures: where the 48 jars stand, the jar itself in
 // two layers (its inside on the room picture, its glass front and lid on the overlay the
 // game lays over the bugs), and a glazed case of pinned specimens.
@@ -17,29 +19,8 @@ inline constexpr double kJarWidth = 53;  // the box a bug moves in and a click f
 inline constexpr double kJarHeight = 78;
 
 // Jar top-left (where the bug's box starts) and where the kind's leaf picture is drawn.
-struct JarPlace {
-  int x;
-  int y;
-  int leafX;
-  int leafY;
-};
-
-// clang-format off
-inline constexpr std::array<JarPlace, kKinds> kJars{{
-    {0, 6, 2, 6},         {53, 6, 54, 6},       {106, 6, 107, 6},     {0, 101, 2, 100},
-    {53, 101, 54, 100},   {106, 101, 106, 100}, {109, 217, 110, 217}, {5, 321, 6, 321},
-    {62, 321, 63, 321},   {122, 321, 123, 321}, {95, 415, 96, 415},   {190, 23, 191, 22},
-    {190, 126, 191, 125}, {190, 231, 191, 230}, {190, 333, 191, 332}, {190, 430, 191, 429},
-    {269, 2, 270, 2},     {269, 89, 270, 88},   {269, 172, 270, 171}, {269, 256, 270, 255},
-    {269, 343, 270, 342}, {269, 429, 270, 428}, {357, 23, 358, 22},   {357, 126, 358, 125},
-    {357, 231, 358, 230}, {357, 333, 358, 332}, {357, 430, 358, 429}, {614, 3, 615, 3},
-    {672, 3, 673, 2},     {731, 3, 732, 2},     {415, 76, 416, 75},   {474, 59, 475, 58},
-    {534, 72, 535, 71},   {597, 94, 598, 93},   {717, 95, 718, 94},   {447, 172, 448, 171},
-    {504, 172, 505, 171}, {559, 172, 561, 171}, {614, 172, 615, 171}, {691, 173, 692, 171},
-    {743, 173, 744, 171}, {426, 344, 427, 343}, {480, 344, 481, 343}, {534, 344, 535, 343},
-    {591, 344, 592, 343}, {682, 330, 683, 329}, {634, 417, 635, 417}, {734, 399, 735, 398},
-}};
-// clang-format on
+// The jar places the game reads too.
+inline constexpr const auto& kJars = kJarPlaces;
 
 // Jar geometry inside its 53 x 78 box. The lid is kept thin and the bottom glass low: a
 // resting bug is drawn from y 43 to the very bottom of the box, a fluttering one anywhere.
