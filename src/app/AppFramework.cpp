@@ -308,21 +308,11 @@ void AppFramework::restore() {
 void AppFramework::dispatch(const PlatformEvent& event, bool scripted) {
   using Kind = PlatformEvent::Kind;
   switch (event.kind) {
-    case Kind::Quit:
-      quit_ = true;
-      break;
-    case Kind::Minimised:
-      minimise();
-      break;
-    case Kind::Restored:
-      restore();
-      break;
-    case Kind::FocusGained:
-      onActivate();
-      break;
-    case Kind::FocusLost:
-      onDeactivate();
-      break;
+    case Kind::Quit: quit_ = true; break;
+    case Kind::Minimised: minimise(); break;
+    case Kind::Restored: restore(); break;
+    case Kind::FocusGained: onActivate(); break;
+    case Kind::FocusLost: onDeactivate(); break;
     case Kind::KeyDown:
       onKeyDown(event.key);
       // Like the system's own key translation: these keys also type a character.
@@ -330,12 +320,8 @@ void AppFramework::dispatch(const PlatformEvent& event, bool scripted) {
         onChar(static_cast<std::uint8_t>(character));
       }
       break;
-    case Kind::KeyUp:
-      onKeyUp(event.key);
-      break;
-    case Kind::Text:
-      onChar(event.ch);
-      break;
+    case Kind::KeyUp: onKeyUp(event.key); break;
+    case Kind::Text: onChar(event.ch); break;
     case Kind::MouseMove:
       pointerFromScript_ = scripted;
       if (scripted) {

@@ -21,6 +21,8 @@ std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
   app.add_option("--dump-save", options.dumpSave, "Print the save file FILE as JSON and exit");
   app.add_option("--plant-gallery", options.plantGallery,
                  "Draw every plant type at several ages into FILE.png and exit (review)");
+  app.add_option("--visitor-gallery", options.visitorGallery,
+                 "Draw every nursery visitor, walking and posing, into FILE.png and exit (review)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

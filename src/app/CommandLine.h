@@ -16,8 +16,9 @@ struct Options {
   std::optional<std::int64_t> clockEpoch;  // calendar time at start, seconds since 1970
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> screenshot;
-  std::optional<std::filesystem::path> dumpSave;      // print this save file as JSON and exit
-  std::optional<std::filesystem::path> plantGallery;  // draw every plant type into FILE, exit
+  std::optional<std::filesystem::path> dumpSave;        // print this save file as JSON and exit
+  std::optional<std::filesystem::path> plantGallery;    // draw every plant type into FILE, exit
+  std::optional<std::filesystem::path> visitorGallery;  // draw every visitor into FILE, exit
 };
 
 // What to do when the arguments do not describe a run: exit with this status.

@@ -13,6 +13,7 @@
 #include "app/ProcessObjects.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "app/VisitorGallery.h"
 #include "bugs/Bug.h"
 #include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
@@ -82,9 +83,12 @@ std::optional<std::vector<ScriptCommand>> readScript(const Options& options) {
 }
 
 int drawGallery(const Options& options) {
-  const bool drawn = drawPlantGallery(*options.plantGallery, options.seed.value_or(1));
+  const std::filesystem::path& file =
+      options.plantGallery ? *options.plantGallery : *options.visitorGallery;
+  const bool drawn = options.plantGallery ? drawPlantGallery(file, options.seed.value_or(1))
+                                          : drawVisitorGallery(file);
   if (!drawn) {
-    std::fprintf(stderr, "greenmoot: could not write %s\n", options.plantGallery->c_str());
+    std::fprintf(stderr, "greenmoot: could not write %s\n", file.c_str());
   }
   return drawn ? 0 : kExitFatal;
 }
@@ -184,7 +188,7 @@ int runGame(int argc, char** argv) {
   PlatformServices services = makeServices(options);
   std::srand(options.seed ? *options.seed : static_cast<unsigned>(services.clock->epochSeconds()));
   ProcessObjects objects(services.clock);
-  if (options.plantGallery) {
+  if (options.plantGallery || options.visitorGallery) {
     return drawGallery(options);
   }
 

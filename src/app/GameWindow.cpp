@@ -37,16 +37,10 @@ void GameWindow::onChar(std::uint8_t character) {
   InputRouter::instance().key(KEY_CHAR, 0, character);
 }
 
-void GameWindow::onLButtonDown(int x, int y) {
-  InputRouter::instance().mouse(MOUSE_PRESS, x, y);
-}
+void GameWindow::onLButtonDown(int x, int y) { InputRouter::instance().mouse(MOUSE_PRESS, x, y); }
 
-void GameWindow::onLButtonUp(int x, int y) {
-  InputRouter::instance().mouse(MOUSE_RELEASE, x, y);
-}
+void GameWindow::onLButtonUp(int x, int y) { InputRouter::instance().mouse(MOUSE_RELEASE, x, y); }
 
-void GameWindow::onMouseMove(int x, int y) {
-  InputRouter::instance().mouse(MOUSE_MOVE, x, y);
-}
+void GameWindow::onMouseMove(int x, int y) { InputRouter::instance().mouse(MOUSE_MOVE, x, y); }
 
 }  // namespace greenmoot

@@ -11,6 +11,7 @@
 #include "media/ImageBank.h"
 #include "media/Logger.h"
 #include "media/SoundManager.h"
+#include "nursery/Crowd.h"
 #include "plants/PlantManager.h"
 #include "plants/Species.h"
 #include "shop/ChemicalTray.h"
@@ -51,6 +52,7 @@ constexpr Release kReleaseOrder[] = {
     {ProcessObjects::Stage::PlayObjects, &PlantManager::release},
     {ProcessObjects::Stage::PlayObjects, &ChemicalTray::release},
     {ProcessObjects::Stage::PlayObjects, &Bug::release},
+    {ProcessObjects::Stage::PlayObjects, &Crowd::release},
     {ProcessObjects::Stage::Display, &Graphics::release},
     {ProcessObjects::Stage::Display, &releaseRouter},
     {ProcessObjects::Stage::Display, &Logger::release},

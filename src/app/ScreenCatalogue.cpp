@@ -9,6 +9,7 @@
 #include "app/StoryQuestionScreen.h"
 #include "bugs/BugCollectionScreen.h"
 #include "greenhouse/GreenhouseScreen.h"
+#include "nursery/NurseryScreen.h"
 #include "shop/SeedStorageScreen.h"
 #include "shop/ShopScreen.h"
 #include "snapshot/SnapshotScreen.h"
@@ -28,6 +29,7 @@ std::unique_ptr<Screen> makeScreen(ScreenId id) {
     case SCREEN_ENDING: return std::make_unique<EndingScreen>();
     case SCREEN_GREENHOUSE: return std::make_unique<GreenhouseScreen>();
     case SCREEN_SHOP: return std::make_unique<ShopScreen>();
+    case SCREEN_NURSERY: return std::make_unique<NurseryScreen>();
     case SCREEN_SNAPSHOT: return std::make_unique<SnapshotScreen>();
     case SCREEN_SEED_STORAGE: return std::make_unique<SeedStorageScreen>();
     case SCREEN_BUG_COLLECTION:

@@ -4,6 +4,7 @@
 
 #include "bugs/Bug.h"
 #include "dialogs/StatusLine.h"
+#include "nursery/Crowd.h"
 #include "platform/Clock.h"
 #include "records/RecordJson.h"
 #include "shop/SeedStorage.h"
@@ -44,8 +45,36 @@ nlohmann::json heldSeedJson(const GameState& state) {
   return held;
 }
 
+// The nursery's visitors while it is shown: how many, where and what each is doing.
+nlohmann::json visitorsJson(const GameState& state) {
+  if (state.currentScreen() != SCREEN_NURSERY || !Crowd::exists()) {
+    return nullptr;
+  }
+  const Crowd& crowd = Crowd::instance();
+  nlohmann::json list = nlohmann::json::array();
+  for (int index = 0; index < Crowd::kRecords; ++index) {
+    const Visitor& visitor = crowd.visitor(index);
+    if (!visitor.present) {
+      continue;
+    }
+    list.push_back({{"index", index},
+                    {"x", visitor.x},
+                    {"y", visitor.y},
+                    {"activity", visitor.activity},
+                    {"action", visitor.current().type},
+                    {"pose", visitor.pose},
+                    {"facing", visitor.facing},
+                    {"leaving", visitor.fadingOut},
+                    {"thought", visitor.thoughtUntil != 0 ? visitor.thought : -1}});
+  }
+  return nlohmann::json{{"count", crowd.count()},
+                        {"present", crowd.presentCount()},
+                        {"shoppers", crowd.shopperCount()},
+                        {"list", list}};
+}
+
 // What the player sees that is not saved: the hand and the seed in it, the selection, the
-// status line, the open dialog and the bug.
+// status line, the open dialog, the bug and the nursery's visitors.
 nlohmann::json runtimeJson(const GameState& state) {
   nlohmann::json runtime{{"held", state.player.heldObject}, {"selectedPot", state.selectedPot}};
   runtime["heldSeed"] = heldSeedJson(state);
@@ -69,6 +98,7 @@ nlohmann::json runtimeJson(const GameState& state) {
   } else {
     runtime["bug"] = nullptr;
   }
+  runtime["visitors"] = visitorsJson(state);
   return runtime;
 }
 

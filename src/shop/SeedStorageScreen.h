@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/PlatformEvent.h"
-#include "shop/SeedGlide.h"
+#include "ui/Glide.h"
 #include "shop/SoldSeedNotices.h"
 #include "ui/Screen.h"
 
@@ -88,7 +88,7 @@ class SeedStorageScreen final : public Screen {
   PixelPoint drag_{};  // where the held seed follows the pointer
   PixelPoint pointer_{};
   bool pressing_ = false;
-  SeedGlide glide_;
+  Glide glide_;
   SoldSeedNotices sold_;
 };
 

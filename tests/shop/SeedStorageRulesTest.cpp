@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shop/SeedGlide.h"
+#include "ui/Glide.h"
 #include "shop/SeedStorage.h"
 
 namespace greenmoot {
@@ -84,7 +84,7 @@ TEST(SeedStorageRulesTest, GlideClosesInOnTheSlotByFifths) {
   };
   for (const GlideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    SeedGlide glide;
+    Glide glide;
     glide.start(107, c.from, kSlot);
     EXPECT_EQ(glide.key(), 107);
     EXPECT_EQ(xy(glide.position()), xy(c.from));
@@ -94,7 +94,7 @@ TEST(SeedStorageRulesTest, GlideClosesInOnTheSlotByFifths) {
       EXPECT_EQ(xy(glide.position()), xy(c.path[frame])) << "frame " << frame;
     }
     EXPECT_FALSE(glide.active());
-    EXPECT_EQ(glide.key(), SeedGlide::kNoKey);
+    EXPECT_EQ(glide.key(), Glide::kNoKey);
   }
 }
 

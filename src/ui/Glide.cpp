@@ -1,4 +1,4 @@
-#include "shop/SeedGlide.h"
+#include "ui/Glide.h"
 
 namespace greenmoot {
 namespace {
@@ -8,13 +8,13 @@ constexpr int kShare = 5;  // the part of the remaining way covered in one frame
 
 }  // namespace
 
-void SeedGlide::start(int key, PixelPoint from, PixelPoint slot) {
+void Glide::start(int key, PixelPoint from, PixelPoint slot) {
   key_ = key;
   position_ = from;
   target_ = Rect{slot.x, slot.y, slot.x + kTargetSize - 1, slot.y + kTargetSize - 1};
 }
 
-void SeedGlide::step() {
+void Glide::step() {
   if (!active()) {
     return;
   }

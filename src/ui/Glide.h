@@ -5,15 +5,15 @@
 
 namespace greenmoot {
 
-// A seed sliding into a slot of the seed storage screen after a swap or a drop that went
-// nowhere: each frame it covers a fifth of the way left to a 4 x 4 box at the slot, so it
-// starts quickly and settles gently. Only one seed glides at a time.
-class SeedGlide final {
+// Something dropped sliding home (a seed into its storage slot, a plant back to its table):
+// each frame it covers a fifth of the way left to a 4 x 4 box at the place, so it starts
+// quickly and settles gently.
+class Glide final {
  public:
   static constexpr int kNoKey = -1;
 
-  // `key` names the slot whose seed is drawn at position() meanwhile (tray slot k is k, a
-  // storage slot is 100 + 10 row + column); `slot` is that slot's top-left corner.
+  // `key` names what is drawn at position() meanwhile (the caller's own numbering); `slot`
+  // is the corner of the place it slides to.
   void start(int key, PixelPoint from, PixelPoint slot);
   // One frame on; the glide ends once the position is inside the target box.
   void step();
