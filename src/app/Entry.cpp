@@ -17,6 +17,7 @@
 #include "bugs/Bug.h"
 #include "dialogs/StatusLine.h"
 #include "media/Graphics.h"
+#include "nursery/Crowd.h"
 #include "platform/ImageFile.h"
 #include "platform/InstanceGuard.h"
 #include "platform/Paths.h"
@@ -114,6 +115,13 @@ std::optional<std::int64_t> probeGame(std::string_view name) {
   }
   if (name == "status") {
     return StatusLine::instance().currentId();
+  }
+  if (name == "sold") {
+    return state.player.plantsSold;
+  }
+  if (name == "visitors") {
+    const bool shown = state.currentScreen() == SCREEN_NURSERY && Crowd::exists();
+    return shown ? Crowd::instance().count() : 0;
   }
   const bool bug = Bug::exists() && Bug::instance().present();
   if (name == "bug") {

@@ -12,8 +12,9 @@
 namespace greenmoot {
 
 // What `until` can wait for: a number the running game reports each frame.
-inline constexpr const char* kScriptProbes[] = {"screen",  "held", "selected", "dialogs",
-                                                "message", "bug",  "bugkind",  "status"};
+inline constexpr const char* kScriptProbes[] = {"screen",  "held",    "selected", "dialogs",
+                                                "message", "bug",     "bugkind",  "status",
+                                                "sold",    "visitors"};
 inline constexpr std::uint64_t kDefaultWaitFrames = 900;  // 30 seconds of game
 // Points the pointer verbs can name instead of X Y: "bug", where a net catches the bug.
 inline constexpr const char* kScriptPoints[] = {"bug"};
