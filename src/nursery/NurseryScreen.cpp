@@ -90,6 +90,12 @@ void NurseryScreen::onActivate(bool active) {
     }
     ringRead_ = ringWrite_;  // those pots are empty now: nothing left to announce
     saleMessageUntil_ = 0;
+    // A plant carried out of the nursery is put back, or the greenhouse would take it for
+    // one of its own pots in the hand.
+    if (state_.player.heldObject >= kHeldBase && state_.player.heldObject < kHeldBase + kPlaces) {
+      state_.player.heldObject = 0;
+    }
+    pressActive_ = false;
     return;
   }
   crowd_.clear();

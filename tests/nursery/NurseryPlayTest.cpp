@@ -85,6 +85,16 @@ TEST_F(NurseryPlayTest, DraggingAPlantSwapsPotsAndTheOtherOneGlidesOver) {
   carry(place(10), PixelPoint{420, 200});
   EXPECT_EQ(foliageAt(10), first);
   EXPECT_TRUE(nursery->gliding());
+
+  // Walking out with a plant in the hand puts it back: the greenhouse would take the held
+  // code for one of its own pots.
+  move(place(0));
+  press(place(0));
+  move(place(0).x + 10, place(0).y + 10);
+  ASSERT_EQ(held(), NurseryScreen::kHeldBase + 0);
+  key(kKeyEscape);
+  EXPECT_EQ(state().currentScreen(), SCREEN_GREENHOUSE);
+  EXPECT_EQ(held(), 0);
 }
 
 TEST_F(NurseryPlayTest, AClickShowsTheAskingPriceAndOrnamentsAnswer) {
