@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchScene.h"
 #include "bugs/Bug.h"
 #include "bugs/Effect.h"
 #include "bugs/EffectPool.h"
@@ -33,8 +34,6 @@
 
 namespace greenmoot {
 namespace {
-
-constexpr std::int64_t kStartMillis = 1'767'225'600'000;
 
 // A new game whose fifteen pots hold grown plants of different kinds, each in flower.
 void fillGreenhouse() {
@@ -64,14 +63,7 @@ void fillGreenhouse() {
 }
 
 void BM_GreenhouseFrame(benchmark::State& run) {
-  const test::ScratchFolder folder;
-  Paths::setDataFolderOverride(folder.path());
-  Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
-  auto clock = std::make_shared<VirtualClock>(kStartMillis);
-  GameState::useClock(clock);
-  Graphics::create(std::make_unique<OffscreenWindow>(), 800, 600, true);
-  const std::unique_ptr<Font> font = loadSmallFont();
-  Graphics::instance()->setDefaultFont(font.get());
+  bench::BenchScene scene;
   std::srand(3);
   fillGreenhouse();
   auto screen = std::make_unique<GreenhouseScreen>();
@@ -86,29 +78,13 @@ void BM_GreenhouseFrame(benchmark::State& run) {
                   EffectMotion::kStill);
   }
   for (auto _ : run) {
-    clock->waitForFrame();
+    scene.clock->waitForFrame();
     screen->update();
     screen->draw();
   }
   run.counters["effects"] = effects.activeCount();
   run.counters["bug"] = Bug::instance().present() ? 1 : 0;
   screen.reset();
-  Bug::release();
-  ChemicalTray::release();
-  EffectPool::release();
-  StatusLine::release();
-  PlantManager::release();
-  TextService::shutdown();
-  ImageBank::shutdown();
-  Graphics::instance()->setDefaultFont(nullptr);
-  Graphics::release();
-  SoundManager::release();
-  GameState::release();
-  GameState::useClock(nullptr);
-  InputRouter::shutdown();
-  Logger::release();
-  Paths::setDataFolderOverride(std::nullopt);
-  Paths::setConfigFilesOverride(std::nullopt);
 }
 BENCHMARK(BM_GreenhouseFrame)->Unit(benchmark::kMicrosecond);
 
@@ -116,7 +92,7 @@ BENCHMARK(BM_GreenhouseFrame)->Unit(benchmark::kMicrosecond);
 void writeFullGreenhouseSaves(const std::filesystem::path& folder) {
   Paths::setDataFolderOverride(folder);
   Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
-  GameState::useClock(std::make_shared<VirtualClock>(kStartMillis));
+  GameState::useClock(std::make_shared<VirtualClock>(bench::kStartMillis));
   std::srand(3);
   GameState& state = GameState::instance();
   state.createPlayer(1, "Bench");

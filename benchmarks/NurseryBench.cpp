@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchScene.h"
 #include "bugs/Bug.h"
 #include "bugs/BugKinds.h"
 #include "bugs/EffectPool.h"
@@ -35,8 +36,6 @@
 
 namespace greenmoot {
 namespace {
-
-constexpr std::int64_t kStartMillis = 1'767'225'600'000;
 
 // From the gate to targets all over the yard, each search filling the whole field.
 void BM_FindWay(benchmark::State& run) {
@@ -87,15 +86,7 @@ void fillNursery() {
 }
 
 void BM_NurseryFrame(benchmark::State& run) {
-  const test::ScratchFolder folder;
-  Paths::setDataFolderOverride(folder.path());
-  Paths::setConfigFilesOverride(std::vector<std::filesystem::path>{});
-  auto clock = std::make_shared<VirtualClock>(kStartMillis);
-  GameState::useClock(clock);
-  UiClock::useClock(clock);
-  Graphics::create(std::make_unique<OffscreenWindow>(), 800, 600, true);
-  const std::unique_ptr<Font> font = loadSmallFont();
-  Graphics::instance()->setDefaultFont(font.get());
+  bench::BenchScene scene;
   std::srand(3);
   fillNursery();
   auto screen = std::make_unique<NurseryScreen>();
@@ -108,11 +99,11 @@ void BM_NurseryFrame(benchmark::State& run) {
   while (crowd.count() < largest && crowd.spawn() >= 0) {
   }
   for (int i = 0; i < 900; ++i) {  // half a minute: everybody is in and about
-    clock->waitForFrame();
+    scene.clock->waitForFrame();
     screen->update();
   }
   for (auto _ : run) {
-    clock->waitForFrame();
+    scene.clock->waitForFrame();
     screen->update();
     screen->draw();
   }
@@ -120,23 +111,6 @@ void BM_NurseryFrame(benchmark::State& run) {
   run.counters["target"] = screen->visitorTarget();
   screen.reset();
   Crowd::release();
-  Bug::release();
-  ChemicalTray::release();
-  EffectPool::release();
-  StatusLine::release();
-  PlantManager::release();
-  TextService::shutdown();
-  ImageBank::shutdown();
-  Graphics::instance()->setDefaultFont(nullptr);
-  Graphics::release();
-  SoundManager::release();
-  GameState::release();
-  GameState::useClock(nullptr);
-  UiClock::useClock(nullptr);
-  InputRouter::shutdown();
-  Logger::release();
-  Paths::setDataFolderOverride(std::nullopt);
-  Paths::setConfigFilesOverride(std::nullopt);
 }
 BENCHMARK(BM_NurseryFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "nursery/NurseryItems.h"
 #include "nursery/ScriptBuilder.h"
 #include "nursery/VisitorScripts.h"
@@ -71,14 +73,18 @@ void cherub(ScriptBuilder& s) {
   s.poses({kPoseIdle, 8, 17, 7}, 700, 1000);
 }
 
-void gaze(ScriptBuilder& s) {
-  s.poses({6, 15, 6, 15}, 200, 100);
-  s.face(3, 3);
+// Four quick poses, a look one way, a longer look another way, four more poses.
+void glance(ScriptBuilder& s, std::initializer_list<int> before, int firstFacing, int firstHead,
+            std::initializer_list<int> after) {
+  s.poses(before, 200, 100);
+  s.face(firstFacing, firstHead);
   s.pose(kPoseStand, 200, 200);
   s.face(2, 2);
   s.pose(kPoseStand, 400, 500);
-  s.poses({9, 18, 9, 18}, 200, 100);
+  s.poses(after, 200, 100);
 }
+
+void gaze(ScriptBuilder& s) { glance(s, {6, 15, 6, 15}, 3, 3, {9, 18, 9, 18}); }
 
 void birdHouse(ScriptBuilder& s) {
   const Area below{93, 117, 381, 440};
@@ -113,12 +119,7 @@ void admire(ScriptBuilder& s, bool upper) {
     s.poses({9, 18, 9, 18}, 200, 100);
     return;
   }
-  s.poses({6, 15, 6, 15}, 200, 100);
-  s.face(2, 3);
-  s.pose(kPoseStand, 200, 200);
-  s.face(2, 2);
-  s.pose(kPoseStand, 400, 500);
-  s.poses({6, 15, 6, 15}, 200, 100);
+  glance(s, {6, 15, 6, 15}, 2, 3, {6, 15, 6, 15});
 }
 
 void weatherVane(ScriptBuilder& s) {
