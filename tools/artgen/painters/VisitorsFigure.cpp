@@ -356,10 +356,9 @@ void paintApron(cairo_t* cr, const Outfit& o, const Figure& f, const Spine& s) {
   const double turn = f.back ? -f.dir * 0.4 : f.dir * 0.7;
   const Pt waist = s.at(turn, l * 0.62);
   if (f.back) {
-    // Neck straps crossing the back and a bow at the waist.
-    strokeLine(cr, s.at(-1.5, 0.2), s.at(f.shoulders - 0.6, l * 0.62), 0.75, cloth.darker(0.1));
-    strokeLine(cr, s.at(1.5, 0.2), s.at(-f.shoulders + 0.6, l * 0.62), 0.75, cloth.darker(0.1));
-    strokeLine(cr, s.at(-f.shoulders, l * 0.62), s.at(f.shoulders, l * 0.62), 0.9, cloth);
+    // From behind only the waist tie shows, knotted in a bow.
+    strokeLine(cr, s.at(-f.shoulders + 0.9, l * 0.62), s.at(f.shoulders - 0.9, l * 0.62), 0.9,
+               cloth);
     for (int k = -1; k <= 1; k += 2) {
       litShape(
           cr,
@@ -492,7 +491,7 @@ Figure walkFigure(Sex sex, int facing, int frame) {
     const double moving = i == 0 ? swing : -swing;
     const double lift = 1.5 * std::max(0.0, moving) * std::abs(std::sin(2 * phase));
     const double hipX = 10 + sign * f.hips * 0.5;
-    f.foot[i] = {hipX + sign * 0.15 + f.dir * 2.7 * ahead,
+    f.foot[i] = {hipX + sign * 0.15 + f.dir * 2.4 * ahead,
                  kBodyGround - lift - 0.9 * std::max(0.0, -depth * ahead)};
     const Pt hip = hipOf(f, s, i);
     const double bend = 0.25 + 0.7 * lift;
@@ -500,8 +499,12 @@ Figure walkFigure(Sex sex, int facing, int frame) {
     // Each arm swings against the leg on its side.
     const double arm = -ahead;
     const Pt shoulder = shoulderOf(f, s, i);
-    f.elbow[i] = shoulder + Pt{sign * 0.55 + f.dir * 1.1 * arm, 5.4 - 0.2 * std::abs(arm)};
-    f.hand[i] = shoulder + Pt{sign * 0.6 + f.dir * 2.9 * arm, 10.6 - 0.7 * std::abs(arm)};
+    // Seen three-quarter on, a forward swing comes mostly towards the viewer (lower on the
+    // screen from the front, higher from behind) and only a little sideways.
+    f.elbow[i] = shoulder + Pt{sign * 0.55 + f.dir * 0.6 * arm,
+                               5.4 + depth * 0.3 * arm - 0.15 * std::abs(arm)};
+    f.hand[i] = shoulder +
+                Pt{sign * 0.6 + f.dir * 1.6 * arm, 10.5 + depth * 0.9 * arm - 0.5 * std::abs(arm)};
     f.armInFront[i] = i == nearSide;
   }
   return f;

@@ -33,9 +33,9 @@ Rgba hairColour(HairColour c) {
     case kAuburn: return kClayDark;
     case kGinger: return kClay;
     case kBlond: return mix(kHoney, kCreamDark, 0.4);
-    case kPlatinum: return kCream.darker(0.04);
+    case kPlatinum: return mix(kCreamDark, kHoney, 0.25);
     case kGrey: return kStone;
-    case kWhiteHair: return kWhite.darker(0.07);
+    case kWhiteHair: return mix(kStone, kCream, 0.6);
   }
   return kInk;
 }

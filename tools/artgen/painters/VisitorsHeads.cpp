@@ -89,7 +89,7 @@ class HeadPainter {
   void paint() {
     // The head sits low in its cell: the chin a pixel or two above the collar.
     cairo_translate(cr_, 0, kDrop);
-    if (!v_.back) {
+    if (!v_.back && h_.hat != Hat::Headscarf) {
       hairBehind();
     }
     neck();
@@ -101,11 +101,17 @@ class HeadPainter {
       beard();
       features();
     }
-    hair();
+    // A headscarf hides the hair altogether.
+    const bool scarf = h_.hat == Hat::Headscarf;
+    if (!scarf) {
+      hair();
+    }
     if (v_.back) {
       backEar();
     }
-    hairExtras();
+    if (!scarf) {
+      hairExtras();
+    }
     if (!v_.back && h_.glasses) {
       glasses();
     }
@@ -113,21 +119,13 @@ class HeadPainter {
   }
 
  private:
-  // Lit and outlined, or flat for the plain set.
+  // Lit and outlined, or flat with a firmer line for the plain set.
   void fill(const Shape& shape, const Rgba& colour, double line = 0.45) {
-    if (!simple_) {
+    if (simple_) {
+      litShape(cr_, shape, colour, std::max(line, 0.55), 0, 0);
+    } else {
       litShape(cr_, shape, colour, line);
-      return;
     }
-    cairo_save(cr_);
-    cairo_new_path(cr_);
-    shape(cr_);
-    setColour(cr_, colour);
-    cairo_fill_preserve(cr_);
-    setColour(cr_, mix(colour.darker(0.5), palette::kInk, 0.5));
-    cairo_set_line_width(cr_, 0.55);
-    cairo_stroke(cr_);
-    cairo_restore(cr_);
   }
 
   void circle(cairo_t* c, Pt p, double radius) const {
@@ -539,21 +537,23 @@ class HeadPainter {
   }
 
   void glasses() {
-    // Two small square-ish rims round the eyes and a bridge: thin lines, so the eyes show.
-    const Rgba frame = palette::kInk.lighter(0.05).withAlpha(simple_ ? 0.8 : 0.7);
-    const double row = eyeRow();
+    // Two rims round the eyes, wide enough to leave the eyes clear, and a bridge.
+    const Rgba frame = palette::kInk.withAlpha(simple_ ? 0.9 : 0.8);
+    const double top = eyeRow() - 0.9;
     cairo_save(cr_);
     cairo_new_path(cr_);
+    double inner[2] = {0, 0};
     for (int k = -1; k <= 1; k += 2) {
       const bool far = (k > 0) == (v_.yaw > 0) && std::abs(v_.yaw) > 0.1;
-      const double col = eyeColumn(k);
-      const double w = far ? 2.2 : 3.0;
-      const double left = far ? (k > 0 ? col - 0.6 : col - 0.6) : col - 1.0;
-      cairo_new_sub_path(cr_);
-      roundedRect(cr_, left + 0.25, row - 0.25, w - 0.5, 2.5, 0.7);
+      const double col = eyeColumn(k) + 0.5;
+      const double w = far ? 2.6 : 3.8;
+      roundedRect(cr_, col - w / 2, top, w, 3.7, 1.1);
+      inner[k < 0 ? 0 : 1] = k < 0 ? col + w / 2 : col - w / 2;
     }
+    cairo_move_to(cr_, inner[0], top + 1.2);
+    cairo_line_to(cr_, inner[1], top + 1.2);
     setColour(cr_, frame);
-    cairo_set_line_width(cr_, 0.5);
+    cairo_set_line_width(cr_, 0.55);
     cairo_stroke(cr_);
     cairo_restore(cr_);
   }
@@ -720,34 +720,28 @@ class HeadPainter {
         cairo_fill(cr_);
         return;
       case Hat::Headscarf: {
+        // Over the crown and down over the ears, the face left free; knotted at the nape.
         const auto scarf = [&](cairo_t* c) {
-          cairo_save(c);
-          circle(c, {c_.x - turn * 0.4, c_.y - 0.3}, r_ + 0.9);
-          cairo_restore(c);
+          circle(c, {c_.x - turn * 0.4, c_.y - 0.3}, r_ + 0.8);
+          cairo_new_sub_path(c);
+          roundedRect(c, c_.x - r_ - 0.6 - turn * 0.4, c_.y - 1, 2 * r_ + 1.2, 5.4, 1.6);
         };
         cairo_save(cr_);
         cairo_new_path(cr_);
-        cairo_rectangle(cr_, -10, -10, 40, 17.3 + lift);
-        cairo_clip(cr_);
+        cairo_rectangle(cr_, -10, -10, 40, 40);
         if (!v_.back) {
-          // Leave the face free below the scarf's front edge.
-          cairo_new_path(cr_);
-          cairo_rectangle(cr_, -10, -10, 40, 40);
-          oval(cr_, {fx_ + turn * 0.6, 11.2}, 4.2, 5.0 - lift * 0.4);
-          cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
-          cairo_clip(cr_);
-          cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
-        } else {
-          cairo_new_path(cr_);
-          cairo_rectangle(cr_, -10, -10, 40, 21.2);
-          cairo_clip(cr_);
+          oval(cr_, {fx_ + turn * 0.6, 11.2 + lift * 0.3}, 4.0, 5.1 - lift * 0.4);
         }
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr_);
+        cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
         fill(scarf, col);
         if (!simple_) {
           cairo_new_path(cr_);
           scarf(cr_);
           cairo_clip(cr_);
-          for (double y = 3.0; y < 12; y += 2.2) {
+          cairo_new_path(cr_);
+          for (double y = 3.2; y < 13; y += 2.2) {
             for (double x = 4.0 + std::fmod(y, 2.0); x < 17; x += 2.4) {
               circle(cr_, {x, y}, 0.35);
             }
@@ -756,14 +750,13 @@ class HeadPainter {
           cairo_fill(cr_);
         }
         cairo_restore(cr_);
-        // The knot at the nape, seen from behind or peeking out at the far side.
-        const Pt knot = v_.back ? Pt{c_.x + v_.yaw * 0.6, 12.6} : Pt{c_.x - v_.yaw * 9.0, 12.4};
+        const Pt knot = v_.back ? Pt{c_.x + v_.yaw * 0.6, 12.6} : Pt{c_.x - v_.yaw * 10.0, 11.6};
         if (v_.back || std::abs(v_.yaw) > 0.1) {
           fill(
               [&](cairo_t* c) {
                 circle(c, knot, 1.0);
-                capsule(c, knot, knot + Pt{-1.2, 3.2}, 0.8, 0.5);
-                capsule(c, knot, knot + Pt{1.3, 3.0}, 0.8, 0.5);
+                capsule(c, knot, knot + Pt{-1.0, 3.0}, 0.75, 0.45);
+                capsule(c, knot, knot + Pt{1.1, 2.8}, 0.75, 0.45);
               },
               col.darker(0.1), 0.35);
         }

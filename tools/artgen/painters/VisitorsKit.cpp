@@ -121,20 +121,22 @@ void litShape(cairo_t* cr, const Shape& shape, const Rgba& base, double line, do
     shape(cr);
     cairo_restore(cr);
   };
+  if (line > 0) {
+    // The line runs round the whole shape, not round each piece it is made of: stroked
+    // twice as wide, then covered inside by the fill, only its outer half stays.
+    cairo_save(cr);
+    cairo_new_path(cr);
+    shape(cr);
+    setColour(cr, mix(base.darker(0.5), palette::kInk, 0.35).withAlpha(0.8));
+    cairo_set_line_width(cr, 2 * line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
   cairo_save(cr);
   cairo_new_path(cr);
   shape(cr);
   cairo_clip(cr);
-  if (line > 0) {
-    // The line runs round the whole shape only, not round each of the pieces it is
-    // made of: it is what is left of the shape once shrunk by the line's width.
-    setColour(cr, mix(base.darker(0.5), palette::kInk, 0.35).withAlpha(0.8));
-    cairo_paint(cr);
-    for (const auto& d : {Pt{line, 0}, Pt{-line, 0}, Pt{0, line}, Pt{0, -line}}) {
-      shifted(d.x, d.y);
-      cairo_clip(cr);
-    }
-  }
   setColour(cr, base.darker(shade));
   cairo_paint(cr);
   // Where the shape continues down-right of a point, that point is not on the shaded rim.

@@ -66,9 +66,8 @@ struct Figure {
   Pt knee[2];
   Pt foot[2];  // the middle of each sole's bottom
   bool armInFront[2] = {false, true};
-  int nearLeg = 0;           // drawn last
-  bool handsBehind = false;  // both hands hidden behind the back (back views)
-  double skirtSway = 0;      // hem swing for skirts and aprons, in pixels
+  int nearLeg = 0;       // drawn last
+  double skirtSway = 0;  // hem swing for skirts and aprons, in pixels
 };
 
 // What one body style wears.
