@@ -19,12 +19,12 @@ inline constexpr int kBodyH = 40;
 inline constexpr int kHeadW = 20;
 inline constexpr int kHeadH = 18;
 inline constexpr int kActionW = 24;
-inline constexpr int kActionH = 42;   // one row more than a body: the idle pose stands at y + 2
+inline constexpr int kActionH = 42;   // the idle pose, drawn at y + 2, stands on row 40
 inline constexpr int kStyles = 10;    // body styles (rows of the body and action grids)
 inline constexpr int kHeadRows = 30;  // head styles (rows of the head grids)
 
-// Where a head's neck meets the collar, in its cell; a walking body's collar lies under it.
-inline constexpr Pt kHeadCollar{10, 17};
+// A head's neck ends on the collar at (10, 17) of its cell, which on a walking body lies
+// at (10, 8); every action pose puts its collar under the head the same way.
 inline constexpr Pt kBodyCollar{10, 8};
 inline constexpr double kBodyGround = 39;  // the row the soles stand on (their rim)
 
@@ -39,7 +39,7 @@ void paintSprite(cairo_t* target, int left, int top, int width, int height,
                  const std::function<void(cairo_t*)>& paint, double rim = 0.9);
 
 // Fills `shape` lit from the top left: a light rim up-left, the base colour, a shaded rim
-// down-right, then a thin line in a darker tone (`line` pixels; 0 for none).
+// down-right, and round the outside a thin line in a darker tone (`line` pixels; 0: none).
 void litShape(cairo_t* cr, const Shape& shape, const Rgba& base, double line = 0.45,
               double shade = 0.28, double light = 0.22);
 // Adds a capsule (a thick segment with round ends) to the path, wound like cairo_arc.
