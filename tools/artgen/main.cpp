@@ -14,6 +14,7 @@
 #include "LayoutProof.h"
 #include "PlantSheet.h"
 #include "Registry.h"
+#include "VisitorProof.h"
 #include "common/GeneratorKit.h"
 #include "platform/ImageFile.h"
 
@@ -103,6 +104,7 @@ int run(int argc, char** argv) {
   std::filesystem::path contactSheet;
   std::filesystem::path layoutProof;
   std::filesystem::path plantProof;
+  std::filesystem::path visitorProof;
   bool list = false;
   app.add_option("--out", out, "Folder to write the pictures into");
   app.add_option("--only", only, "Paint only these pictures");
@@ -112,6 +114,8 @@ int run(int argc, char** argv) {
                  "Also draw every background of --out with what the game puts on it into DIR");
   app.add_option("--plant-proof", plantProof,
                  "Also draw every plant sheet of --out with its parts' points into DIR");
+  app.add_option("--visitor-proof", visitorProof,
+                 "Also draw the nursery visitors of --out as the game stacks them into FILE");
   app.add_flag("--list", list, "List the pictures and their layouts");
   CLI11_PARSE(app, argc, argv);
 
@@ -167,6 +171,9 @@ int run(int argc, char** argv) {
     return 1;
   }
   if (!plantProof.empty() && !drawPlantProofs(out, plantProof)) {
+    return 1;
+  }
+  if (!visitorProof.empty() && !drawVisitorProof(out, visitorProof)) {
     return 1;
   }
   if (!contactSheet.empty()) {
