@@ -21,7 +21,7 @@ constexpr int kPoses[] = {2, 6, 7, 8, 9, 15, 16, 17, 18};
 constexpr int kPoseCells = 9;
 constexpr int kHopCells = 2;
 
-constexpr int kLeft = 90;
+constexpr int kLeft = 110;
 constexpr int kTitle = 30;
 constexpr int kCellW = 30;
 constexpr int kRowH = 74;
@@ -92,7 +92,8 @@ void drawBodyRow(Graphics& graphics, Crowd& crowd, int gender, int body, int row
 }
 
 void drawHeads(Graphics& graphics, Crowd& crowd, int gender, int top) {
-  graphics.drawText(gender == kGenderMan ? "men's heads" : "women's heads", 6, top, kInk);
+  graphics.drawText(gender == kGenderMan ? "men's heads" : "women's heads", 6, top + 20, kInk);
+  graphics.drawText("turns 0-6", 6, top + 40, kInk);
   for (int style = 0; style < kHeadStyles; ++style) {
     const int x = kLeft + style * kHeadCellW;
     graphics.drawText(std::to_string(style), x + 4, top, kInk);
@@ -111,8 +112,9 @@ bool drawVisitorGallery(const std::filesystem::path& file) {
   graphics.setDefaultFont(font.get());
   graphics.fillRect(Rect{0, 0, galleryWidth(), galleryHeight()}, kBackdrop);
   graphics.drawText(
-      "Greenmoot visitors: facings 0-3 walking (frames 0-7), poses 2 6 7 8 9 15 16 17 18, hop", 8,
-      6, kInk);
+      "Greenmoot visitors: facings 0, 1, 2, 3 walking, frames 0-7 each; poses 2 6 7 8 9 15 16 17 "
+      "18; hop",
+      8, 6, kInk);
   Crowd& crowd = Crowd::instance();
   for (int gender = kGenderMan; gender <= kGenderWoman; ++gender) {
     for (int body = 0; body < kBodyStyles; ++body) {
