@@ -117,7 +117,7 @@ void paintSpray(Canvas& canvas) {
 }
 
 // The songbird leaving the bird house: the effect's frames start at (51, 322); the house's
-// hole is at about (14, 15) in the frame. It peeks out, hops onto the perch, then flies
+// hole is at about (14, 25) in the frame. It peeks out, hops onto the perch, then flies
 // off to the right and a little up, fading out in the last frame.
 constexpr int kBirdW = 90;
 constexpr int kBirdH = 44;

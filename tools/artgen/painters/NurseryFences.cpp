@@ -14,7 +14,6 @@ namespace {
 
 using namespace nursery;
 
-constexpr double kTop = 58;   // the fence pictures' screen y
 constexpr double kBase = 34;  // the fence line in picture rows (screen y 92)
 constexpr double kLeftFrom = 212;
 constexpr double kLeftTo = 342;     // end post 334..342, where the old gate's post stands
@@ -268,47 +267,77 @@ void paintGateFront(Canvas& canvas) {
   }
 }
 
+// One iron leaf standing open outwards, on the lane side of the pillar it hangs on: seen
+// from above it is foreshortened to a narrow panel rising away from the hinge, so visitors
+// passing through the gateway walk in front of it.
 void gateLeaf(cairo_t* cr, double hingeX, double dir) {
-  // Swung into the yard: the free edge comes down and out toward the viewer.
-  const double fx = hingeX + dir * 22;
-  const double drop = 16;
-  const auto outline = [&] {
-    cairo_move_to(cr, hingeX, kGateLine);
-    cairo_line_to(cr, fx, kGateLine + drop);
-    cairo_line_to(cr, fx, kGateLine + drop - 40);
-    cairo_line_to(cr, hingeX, kGateLine - 40);
-    cairo_close_path(cr);
-  };
-  groundShadow(cr, fx + 6, kGateLine + drop, 14, 4, 0.3);
-  // Bars, rails and gilded tips.
-  for (int i = 0; i <= 5; ++i) {
-    const double t = i / 5.0;
+  const double fx = hingeX + dir * 12;
+  const double rise = -16;
+  constexpr double kTall = 42;
+  cairo_move_to(cr, hingeX, kGateLine);
+  cairo_line_to(cr, fx, kGateLine + rise);
+  cairo_line_to(cr, fx, kGateLine + rise - kTall);
+  cairo_line_to(cr, hingeX, kGateLine - kTall);
+  cairo_close_path(cr);
+  setColour(cr, iron().withAlpha(0.12));
+  cairo_fill(cr);
+  for (int i = 0; i <= 4; ++i) {
+    const double t = i / 4.0;
     const double x = hingeX + (fx - hingeX) * t;
-    const double y = kGateLine + drop * t;
+    const double y = kGateLine + rise * t;
     cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x, y - 40);
-    outlinePath(cr, i == 0 || i == 5 ? 2.0 : 1.4, iron());
-    cairo_move_to(cr, x, y - 44);
-    cairo_line_to(cr, x + 1.3, y - 40);
-    cairo_line_to(cr, x - 1.3, y - 40);
+    cairo_line_to(cr, x, y - kTall);
+    outlinePath(cr, i == 0 || i == 4 ? 1.8 : 1.2, iron());
+    cairo_move_to(cr, x, y - kTall - 4);
+    cairo_line_to(cr, x + 1.3, y - kTall);
+    cairo_line_to(cr, x - 1.3, y - kTall);
     cairo_close_path(cr);
-    lit(cr, palette::kHoney, y - 44, y - 40, 0.5);
+    lit(cr, palette::kHoney, y - kTall - 4, y - kTall, 0.5);
   }
-  for (const double h : {3.0, 20.0, 37.0}) {
+  for (const double h : {3.0, 22.0, kTall - 3}) {
     cairo_move_to(cr, hingeX, kGateLine - h);
-    cairo_line_to(cr, fx, kGateLine + drop - h);
-    outlinePath(cr, 1.4, iron());
+    cairo_line_to(cr, fx, kGateLine + rise - h);
+    outlinePath(cr, 1.3, iron());
   }
-  const double mx = (hingeX + fx) / 2;
-  ellipse(cr, mx, kGateLine + drop / 2 - 28, 3, 3.4);
+  ellipse(cr, (hingeX + fx) / 2, kGateLine + rise / 2 - 12, 2.2, 3.6);
   outlinePath(cr, 1.0, iron());
-  outline();
-  cairo_new_path(cr);
 }
 
+// The back part of the new gate: a cobbled threshold, the pillars' shadows on it and the
+// two leaves standing open.
 void paintGateBack(Canvas& canvas) {
-  gateLeaf(canvas.cr(), 22, -1);
-  gateLeaf(canvas.cr(), 108, 1);
+  cairo_t* cr = canvas.cr();
+  Rng rng("gate3BG.png");
+  const Rgba stone = sandstone();
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, kGateLine - 4, 130, 30);
+  cairo_clip(cr);
+  ellipse(cr, 65, kGateLine, 50, 16);
+  fillDown(cr, kGateLine - 16, kGateLine + 16, stone.lighter(0.15), stone.darker(0.05));
+  for (int i = 0; i < 60; ++i) {
+    const double a = rng.range(0, kPi);
+    const double d = std::sqrt(rng.uniform());
+    const double x = 65 + std::cos(a) * 46 * d;
+    const double y = kGateLine + std::sin(a) * 13 * d;
+    ellipse(cr, x, y, rng.range(2.2, 3.4), rng.range(1.4, 2));
+    setColour(cr, mix(stone, palette::kCreamDark, rng.uniform()).darker(rng.range(0, 0.15)));
+    cairo_fill_preserve(cr);
+    outlinePath(cr, 0.6, stone.darker(0.35).withAlpha(0.7));
+  }
+  ellipse(cr, 65, kGateLine, 50, 16);
+  outlinePath(cr, 1.0, stone.darker(0.4));
+  cairo_restore(cr);
+  for (const double x : {24.0, 134.0}) {  // pillar shadows falling down-right
+    cairo_move_to(cr, x - 4, kGateLine);
+    cairo_line_to(cr, x + 6, kGateLine + 12);
+    cairo_line_to(cr, x - 8, kGateLine + 12);
+    cairo_line_to(cr, x - 20, kGateLine);
+    cairo_close_path(cr);
+    setColour(cr, palette::kInk.withAlpha(0.22));
+    cairo_fill(cr);
+  }
+  gateLeaf(cr, 22, 1);
+  gateLeaf(cr, 108, -1);
 }
 
 // The middle gate (no screen draws it): a rustic arbour of bent branches with a rambler.

@@ -123,52 +123,56 @@ void paintOtherBarrow(Canvas& canvas) {
   barrowBody(cr, rng, palette::kWoodDark);
 }
 
-// Bird House at (33, 322): the house on its post; its entrance hole is where the bird
-// effect at (51, 322) starts, about (65, 337) on screen.
+// Bird House at (33, 322): the house on a short post filling its click box (47..83,
+// 324..379); its entrance hole is where the bird effect at (51, 322) starts, about
+// (65, 347) on screen.
 void paintBirdHouse(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   Rng rng("birdhouse1.png");
-  groundShadow(cr, 36, 60, 12, 3.5, 0.4);
-  footAt(cr, 32, 60, 1.1);
-  grassTuft(cr, 0, 0, 6);
-  cairo_rectangle(cr, -2.5, -28, 5, 28);
-  items::fillCylinder(cr, -2.5, 2.5, palette::kWood, 0.3, 0.3);
+  groundShadow(cr, 36, 61, 12, 3.5, 0.4);
+  cairo_rectangle(cr, 29.5, 38, 5, 24);
+  items::fillCylinder(cr, 29.5, 34.5, palette::kWood, 0.3, 0.3);
   items::inkLine(cr, palette::kWood, 0.9);
+  grassTuft(cr, 32, 62, 6);
+  // The house in the icon's units, its floor at y 0.
+  cairo_translate(cr, 32, 40);
+  cairo_scale(cr, 1.35, 1.35);
   const auto house = [&] {
-    cairo_move_to(cr, -10, -27);
-    cairo_line_to(cr, -10, -44);
-    cairo_line_to(cr, 0, -52);
-    cairo_line_to(cr, 10, -44);
-    cairo_line_to(cr, 10, -27);
+    cairo_move_to(cr, -10, 0);
+    cairo_line_to(cr, -10, -17);
+    cairo_line_to(cr, 0, -25);
+    cairo_line_to(cr, 10, -17);
+    cairo_line_to(cr, 10, 0);
     cairo_close_path(cr);
   };
   house();
   cairo_save(cr);
   cairo_clip(cr);
-  woodPlanks(cr, -10, -52, 20, 25, 4, false, rng);
+  woodPlanks(cr, -10, -25, 20, 25, 4, false, rng);
+  cairo_rectangle(cr, -10, -25, 20, 25);
+  fillDown(cr, -25, 0, palette::kWhite.withAlpha(0.1), palette::kInk.withAlpha(0.15));
   cairo_restore(cr);
   house();
-  items::inkLine(cr, palette::kWood, 1.0);
-  cairo_arc(cr, 0, -38, 3.3, 0, 2 * kPi);
+  items::inkLine(cr, palette::kWood, 0.9);
+  cairo_arc(cr, 0, -11, 3.3, 0, 2 * kPi);
   setColour(cr, palette::kInk.lighter(0.1));
   cairo_fill_preserve(cr);
-  outlinePath(cr, 0.7, palette::kWoodDark);
-  cairo_move_to(cr, -1, -32);
-  cairo_line_to(cr, -6, -32);
-  outlinePath(cr, 1.3, palette::kWoodDark);
-  cairo_move_to(cr, -13.5, -41.5);
-  cairo_line_to(cr, 0, -54);
-  cairo_line_to(cr, 13.5, -41.5);
-  cairo_line_to(cr, 11.5, -40);
-  cairo_line_to(cr, 0, -50.5);
-  cairo_line_to(cr, -11.5, -40);
-  cairo_close_path(cr);
-  lit(cr, palette::kClay, -54, -40, 0.9);
-  box(cr, -7, -27.5, 14, 2.5, 1, palette::kWoodDark, 0.7);
-  // A sprig of nesting straw sticking out of the hole.
-  cairo_move_to(cr, 1.5, -36);
-  cairo_line_to(cr, 3.5, -33.5);
+  outlinePath(cr, 0.6, palette::kWoodDark);
+  cairo_move_to(cr, -1, -5);
+  cairo_line_to(cr, -6, -5);
+  outlinePath(cr, 1.1, palette::kWoodDark);
+  cairo_move_to(cr, 1.5, -9);  // nesting straw
+  cairo_line_to(cr, 3.5, -6.5);
   outlinePath(cr, 0.5, palette::kHoney);
+  cairo_move_to(cr, -13.5, -14.5);
+  cairo_line_to(cr, 0, -27);
+  cairo_line_to(cr, 13.5, -14.5);
+  cairo_line_to(cr, 11.5, -13);
+  cairo_line_to(cr, 0, -23.5);
+  cairo_line_to(cr, -11.5, -13);
+  cairo_close_path(cr);
+  lit(cr, palette::kClay, -27, -13, 0.8);
+  box(cr, -7, -0.5, 14, 2.5, 1, palette::kWoodDark, 0.6);
 }
 
 // Bench at (655, 115), drawn at 85 % about its centre: a slatted bench on curly iron legs.

@@ -354,6 +354,28 @@ void paintGround(Canvas& canvas) {
     const double y = rng.range(110, 520);
     grassTuft(cr, rng.range(84, 100), y, rng.range(4, 7));
   }
+  // Clumps of wild flowers in the beds, clear of the tables and ornaments.
+  const std::array<Rgba, 4> petals = {palette::kWhite, palette::kHoney.lighter(0.2),
+                                      palette::kBerry.lighter(0.35), palette::kPlumLight};
+  for (const auto& [x, y] : {std::pair{24.0, 140.0},
+                             {52.0, 196.0},
+                             {18.0, 400.0},
+                             {58.0, 452.0},
+                             {30.0, 496.0},
+                             {772.0, 150.0},
+                             {776.0, 292.0},
+                             {700, 386.0},
+                             {770.0, 432.0},
+                             {640.0, 516.0},
+                             {300.0, 514.0}}) {
+    for (int i = 0; i < 9; ++i) {
+      grassTuft(cr, x + rng.range(-9, 9), y + rng.range(-4, 5), rng.range(4, 6));
+    }
+    for (int i = 0; i < 7; ++i) {
+      blossom(cr, x + rng.range(-9, 9), y + rng.range(-7, 3), rng.range(1.8, 2.5),
+              petals[static_cast<std::size_t>((static_cast<int>(x) / 7 + i / 4) % 4)]);
+    }
+  }
   // Sunlight from the top left, a little warmer there and softer towards the corner.
   cairo_rectangle(cr, 0, 0, 800, 600);
   cairo_pattern_t* sun = cairo_pattern_create_radial(120, 0, 60, 200, 80, 900);
@@ -560,27 +582,31 @@ void paintPanel(Canvas& canvas) {
   outlinePath(cr, 0.8, palette::kWhite.withAlpha(0.12));
   speckle(cr, 462, Y(540), 250, 20, palette::kWhite.withAlpha(0.05), 60, 1.2, rng);
 
-  // Carved leaf garlands on the open stretches of the counter.
-  const auto garland = [&](double x0, double x1, double y) {
+  // Painted vines with blossoms on the open stretches of the counter.
+  const auto garland = [&](double x0, double x1, double y, const Rgba& flower) {
+    const double w = x1 - x0;
     cairo_move_to(cr, x0, y);
-    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, y + 6, x0 + (x1 - x0) * 0.7, y - 6, x1, y);
-    outlinePath(cr, 1.4, palette::kLeafDark.withAlpha(0.8));
-    for (int i = 0; i < 7; ++i) {
-      const double t = (i + 0.5) / 7;
-      const double x = x0 + (x1 - x0) * t;
-      const double yy = y + std::sin(t * 2 * kPi) * -3.5;
-      leafPath(cr, x, yy, 7, 3.2, (i % 2 == 0 ? -0.9 : -2.2));
+    cairo_curve_to(cr, x0 + w * 0.25, y + 7, x0 + w * 0.5, y - 7, x0 + w * 0.75, y);
+    cairo_curve_to(cr, x0 + w * 0.85, y + 3, x0 + w * 0.95, y + 2, x1, y - 1);
+    outlinePath(cr, 1.4, palette::kLeafDark.withAlpha(0.85));
+    const int leaves = static_cast<int>(w / 10);
+    for (int i = 0; i < leaves; ++i) {
+      const double t = (i + 0.5) / leaves;
+      const double x = x0 + w * t;
+      const double yy = y + std::sin(t * 2.6 * kPi) * -3.5;
+      leafPath(cr, x, yy, 7, 3.2, (i % 2 == 0 ? -0.8 : -2.3) + (i % 3) * 0.1);
       setColour(cr, i % 2 == 0 ? palette::kLeaf : palette::kLeafLight);
       cairo_fill_preserve(cr);
       outlinePath(cr, 0.6, palette::kLeafDark);
+      if (i % 3 == 1) {
+        blossom(cr, x + 1, yy + 3, 3, flower, palette::kHoney);
+      }
     }
   };
-  garland(356, 446, Y(560));
-  garland(724, 792, Y(552));
-  for (const double x : {372.0, 398.0, 424.0}) {
-    blossom(cr, x, Y(579), 3, palette::kBerry.lighter(0.3), palette::kHoney);
-  }
-  blossom(cr, 758, Y(578), 3, palette::kHoney.lighter(0.2), palette::kClay);
+  garland(354, 448, Y(556), palette::kBerry.lighter(0.3));
+  garland(366, 436, Y(582), palette::kCream);
+  garland(726, 794, Y(552), palette::kHoney.lighter(0.2));
+  garland(734, 786, Y(580), palette::kBerry.lighter(0.3));
 }
 
 // A wooden frame with trailing ivy, sized for the whole screen.

@@ -38,19 +38,30 @@ void paintTurtle(Canvas& canvas) {
   cairo_line_to(cr, -15.5, -3);
   cairo_close_path(cr);
   lit(cr, stone, -6, -3, 0.9);
-  // Head and neck raised to the right, mouth open.
-  cairo_move_to(cr, 13, -9);
-  cairo_curve_to(cr, 17, -12, 18, -17, 20, -19);
-  cairo_curve_to(cr, 23, -22, 26, -19, 25, -15.5);
+  // Neck and head raised to the right, the beak open to squirt.
+  cairo_move_to(cr, 11, -6);
+  cairo_curve_to(cr, 15, -9, 16, -13, 18, -16);
   cairo_line_to(cr, 22, -14);
-  cairo_line_to(cr, 24.5, -13);
-  cairo_curve_to(cr, 23, -10, 19, -9, 16, -5);
+  cairo_curve_to(cr, 20, -11, 18, -7, 16, -4);
   cairo_close_path(cr);
-  lit(cr, stone, -22, -5);
-  cairo_arc(cr, 21, -18, 1.1, 0, 2 * kPi);
+  lit(cr, stone, -16, -4, 0.9);
+  cairo_save(cr);
+  cairo_translate(cr, 21, -17.5);
+  cairo_rotate(cr, -0.25);
+  ellipse(cr, 0, 0, 4.6, 3.5);
+  cairo_restore(cr);
+  fillBall(cr, 20.5, -18, 4.6, stone, 0.35, 0.25);
+  items::inkLine(cr, stone, 0.9);
+  cairo_move_to(cr, 25.8, -17.6);  // the open beak
+  cairo_line_to(cr, 22.6, -16.6);
+  cairo_line_to(cr, 25.4, -15.2);
+  cairo_close_path(cr);
+  setColour(cr, kInk.lighter(0.15));
+  cairo_fill(cr);
+  cairo_arc(cr, 21.4, -19.4, 0.95, 0, 2 * kPi);
   setColour(cr, kInk);
   cairo_fill(cr);
-  cairo_arc(cr, 20.6, -18.4, 0.4, 0, 2 * kPi);
+  cairo_arc(cr, 21.1, -19.8, 0.35, 0, 2 * kPi);
   setColour(cr, palette::kWhite);
   cairo_fill(cr);
   const auto shell = [&] {
