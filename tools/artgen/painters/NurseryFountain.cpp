@@ -178,16 +178,16 @@ void paintFountain(cairo_t* cr) {
   bowl(cr, kBowl, 38, 10, 16, rng);
   stem(cr, kCup + 8, kBowl + 1, 3.5, 7);
   bowl(cr, kCup, 18, 5, 9, rng);
-  // The spout: a little stone bud bubbling over.
+  // The spout: a little stone bud bubbling over, its tip under the top foam (y 168).
   cairo_move_to(cr, kAxis - 4, kCup);
-  cairo_curve_to(cr, kAxis - 5, kCup - 5, kAxis - 2, kCup - 9, kAxis, kCup - 11);
-  cairo_curve_to(cr, kAxis + 2, kCup - 9, kAxis + 5, kCup - 5, kAxis + 4, kCup);
+  cairo_curve_to(cr, kAxis - 5, kCup - 6, kAxis - 2, kCup - 12, kAxis, kCup - 15);
+  cairo_curve_to(cr, kAxis + 2, kCup - 12, kAxis + 5, kCup - 6, kAxis + 4, kCup);
   cairo_close_path(cr);
   items::fillCylinder(cr, kAxis - 5, kAxis + 5, stoneTone(), 0.35, 0.3);
   items::inkLine(cr, stoneTone(), 0.9);
   for (int side = -1; side <= 1; side += 2) {
-    cairo_move_to(cr, kAxis, kCup - 11);
-    cairo_curve_to(cr, kAxis + side * 4, kCup - 16, kAxis + side * 9, kCup - 12, kAxis + side * 12,
+    cairo_move_to(cr, kAxis, kCup - 15);
+    cairo_curve_to(cr, kAxis + side * 4, kCup - 19, kAxis + side * 10, kCup - 14, kAxis + side * 13,
                    kCup - 1);
     cairo_set_line_width(cr, 1.6);
     setColour(cr, waterTone().lighter(0.5).withAlpha(0.9));
