@@ -65,6 +65,7 @@ struct Mark {
   std::string caption;
   std::optional<Ink> ink;  // none: the game does not fix it; drawn in the better contrast
   bool centred = false;
+  double scale = 1.0;  // pictures the game scales about their centre
 };
 
 Mark mark(Role role, int x, int y, int width, int height, std::string name) {
@@ -86,6 +87,12 @@ Mark anchor(std::string label, int x, int y) {
 Mark picture(std::string file, int x, int y, int frame = 0) {
   Mark made = mark(Role::Picture, x, y, 0, 0, std::move(file));
   made.frame = frame;
+  return made;
+}
+// A picture drawn scaled about the centre of its unscaled rectangle at (x, y).
+Mark scaledPicture(std::string file, int x, int y, double scale, int frame = 0) {
+  Mark made = picture(std::move(file), x, y, frame);
+  made.scale = scale;
   return made;
 }
 // `width` x `height` is the plate's expected frame, drawn when the picture is missing.
@@ -415,60 +422,173 @@ Marks collection() {
   return marks;
 }
 
-Marks nursery() {
-  Marks marks{picture("barrelBush1.png", 740, 143), picture("barrelBase1.png", 721, 267),
-              picture("sign1.png", 182, 5),         picture("fence1BG.png", 0, 58),
-              picture("GrassKnoll.png", 326, 256),  picture("cashReg1.png", 120, 138)};
-  constexpr std::pair<int, int> kBackTables[] = {{244, 98}, {68, 313}, {694, 345}, {640, 301}};
-  constexpr std::pair<int, int> kFrontTables[] = {{77, 210},  {106, 425}, {219, 478}, {355, 436},
-                                                  {486, 488}, {546, 487}, {604, 427}, {634, 236},
-                                                  {679, 204}, {587, 100}, {457, 95}};
-  for (const auto& [x, y] : kBackTables) {
-    marks.push_back(picture("singleTable1.png", x, y));
-  }
-  for (const auto& [x, y] : kFrontTables) {
-    marks.push_back(picture("singleTable1.png", x, y));
-  }
-  struct Scenery {
+// The nursery in the game's drawing order: the back scenery layer, the plants of places 0,
+// 2 and 9, the visitors, the front layer, the other plants, the panel's texts and the
+// effects. `owned`: every ornament bought, the greenhouse refurbished and the bug
+// collection complete, with the fountain, bird and turtle effects running.
+Marks nursery(bool owned) {
+  struct Piece {
     const char* file;
     int x;
     int y;
   };
-  // The front layer as it stands before anything is bought.
-  constexpr Scenery kFront[] = {{"bushRt2.png", 742, 20},       {"waterBarrel1.png", 717, 87},
-                                {"EBushTable1.png", 744, 355},  {"PointyBushE1.png", 734, 345},
-                                {"bushDetailE2.png", 717, 446}, {"wVaneBushW1.png", 0, 256},
-                                {"spikeyNEBush1.png", 665, 48}, {"fence1.png", 0, 58},
-                                {"gate1.png", 334, 61},         {"greenhouse1.png", 0, 0}};
-  for (const Scenery& piece : kFront) {
-    marks.push_back(picture(piece.file, piece.x, piece.y));
-  }
   constexpr std::pair<int, int> kPlaces[15] = {{288, 94},  {120, 206}, {112, 309}, {150, 422},
                                                {263, 475}, {399, 434}, {530, 484}, {590, 484},
                                                {648, 424}, {738, 341}, {684, 297}, {678, 234},
                                                {724, 200}, {632, 96},  {501, 91}};
+  static constexpr std::pair<int, int> kStands[6] = {{318, 342}, {478, 342}, {340, 245},
+                                                     {460, 245}, {275, 290}, {525, 290}};
+  // A plant's pot at 60 % with its base at the display point (the plant itself is left out).
+  const auto pot = [](Marks& marks, int place, int x, int y) {
+    marks.push_back(scaledPicture("pot.png", x - 28, y - 21, 0.6, place % 6));
+    marks.push_back(scaledPicture("soil.png", x - 25, y - 10, 0.6, 1));
+  };
+  const auto table = [](Marks& marks, int x, int y) {
+    marks.push_back(picture("singleTable1.png", x, y));
+  };
+  const auto stand = [](Marks& marks, int index) {
+    const auto [x, y] = kStands[index];
+    marks.push_back(scaledPicture("pot.png", x - 28, y - 21, 0.6, 6));
+  };
+  // A visitor's body box: feet at (x + 10, y + 42), head from y - 6.
+  const auto visitor = [](Marks& marks, const char* label, int feetX, int feetY) {
+    marks.push_back(area(Role::Region, label, feetX - 10, feetY - 48, 20, 50));
+  };
+
+  Marks marks;
+  visitor(marks, "clerk", 185, 170);
+  // Back layer.
+  marks.push_back(picture("barrelBush1.png", 740, 143));
+  if (owned) {
+    marks.push_back(picture("turtle1.png", 122, 473));
+  }
+  marks.push_back(picture("barrelBase1.png", 721, 267));
+  if (owned) {
+    marks.push_back(picture("gate3BG.png", 324, 12));
+    marks.push_back(picture("fountainBGOverlay.png", 280, 168));
+  } else {
+    marks.push_back(picture("GrassKnoll.png", 326, 256));
+  }
+  stand(marks, 0);
+  stand(marks, 1);
+  marks.push_back(picture(owned ? "sign2.png" : "sign1.png", 182, 5));
+  marks.push_back(picture(owned ? "fence3BG.png" : "fence1BG.png", 0, 58));
+  marks.push_back(owned ? picture("cashReg2.png", 112, 120) : picture("cashReg1.png", 120, 138));
+  for (const auto& [x, y] : {std::pair{244, 98}, {68, 313}, {694, 345}, {640, 301}}) {
+    table(marks, x, y);
+  }
+  if (owned) {
+    marks.push_back(scaledPicture("bug-case.png", 177, 55, 0.6));
+    marks.push_back(picture("birdhouse1.png", 33, 322));
+    marks.push_back(scaledPicture("bench1.png", 655, 115, 0.85));
+  }
+  for (const int place : {0, 2, 9}) {
+    pot(marks, place, kPlaces[place].first, kPlaces[place].second);
+  }
+  visitor(marks, "visitor", 560, 72);
+  visitor(marks, "", 390, 65);
+  visitor(marks, "", 205, 190);
+  visitor(marks, "", 600, 200);
+  visitor(marks, "", 420, 360);
+  // Front layer.
+  if (owned) {
+    marks.push_back(picture("fountain1.png", 280, 168));
+  }
+  marks.push_back(picture(owned ? "fence3.png" : "fence1.png", 0, 58));
+  marks.push_back(owned ? picture("gate3.png", 324, 12) : picture("gate1.png", 334, 61));
+  marks.push_back(picture(owned ? "greenhouse2.png" : "greenhouse1.png", 0, 0));
+  marks.push_back(picture("bushRt2.png", 742, 20));
+  for (const auto& [x, y] : {std::pair{77, 210},
+                             {106, 425},
+                             {219, 478},
+                             {355, 436},
+                             {486, 488},
+                             {546, 487},
+                             {604, 427},
+                             {634, 236},
+                             {679, 204},
+                             {587, 100},
+                             {457, 95}}) {
+    table(marks, x, y);
+  }
+  marks.push_back(picture("waterBarrel1.png", 717, 87));
+  marks.push_back(picture("EBushTable1.png", 744, 355));
+  for (int index = 2; index < 6; ++index) {
+    stand(marks, index);
+  }
+  const Piece kAlways[] = {{"PointyBushE1.png", 734, 345}, {"bushDetailE2.png", 717, 446}};
+  const Piece kOwned[] = {
+      {"owl1.png", 430, 448}, {"cherub1.png", 302, 450}, {"weathervane1.png", 10, 165}};
+  const Piece kLast[] = {{"wVaneBushW1.png", 0, 256}, {"spikeyNEBush1.png", 665, 48}};
+  if (owned) {
+    marks.push_back(picture("sundial1.png", 735, 369));
+  }
+  for (const Piece& piece : kAlways) {
+    marks.push_back(picture(piece.file, piece.x, piece.y));
+  }
+  for (const Piece& piece : kOwned) {
+    if (owned) {
+      marks.push_back(picture(piece.file, piece.x, piece.y));
+    }
+  }
+  for (const Piece& piece : kLast) {
+    marks.push_back(picture(piece.file, piece.x, piece.y));
+  }
+  if (owned) {
+    marks.push_back(picture("bugZapper1.png", 678, 58));
+    marks.push_back(picture("wheelbarrow.png", 650, 440));
+  }
+  marks.push_back(picture("nurseryUI.png", 0, 484));
+  for (int place = 0; place < 15; ++place) {
+    if (place != 0 && place != 2 && place != 9) {
+      pot(marks, place, kPlaces[place].first, kPlaces[place].second);
+    }
+  }
+  if (owned) {
+    marks.push_back(scaledPicture("soldsign.png", 648 - 45, 424 - 55, 0.5));
+  }
   for (const auto& [x, y] : kPlaces) {
     marks.push_back(area(Role::Hit, "", x - 27, y - 43, 56, 87));
     marks.push_back(anchor("", x, y));
   }
-  constexpr std::pair<int, int> kStands[6] = {{318, 342}, {478, 342}, {340, 245},
-                                              {460, 245}, {275, 290}, {525, 290}};
   for (const auto& [x, y] : kStands) {
     marks.push_back(anchor("magic", x, y));
   }
-  marks.push_back(picture("nurseryUI.png", 0, 484));
   marks.push_back(button("purpleGMButton.png", 227, 540, 113, 50, "Main", kMenuCaption));
+  if (owned) {
+    marks.push_back(text("Real Hours Played", 471, 539, kWhite));
+    marks.push_back(text("12", 636, 539, kWhite));
+  } else {
+    marks.push_back(text("Asking Price: ", 496, 539, kWhite));
+    marks.push_back(text("$120", 626, 539, kWhite));
+  }
   marks.push_back(text("CASH", 141, 543, kNurseryCash));
-  marks.push_back(text("$1250", 125, 573, kWhite));
-  marks.push_back(text("Asking Price: ", 496, 539, kWhite));
-  marks.push_back(text("$120", 626, 539, kWhite));
-  marks.push_back(anchor("sold plant", 65, 565));
+  marks.push_back(text(owned ? "$1234567" : "$1250", 125, 573, kWhite));
+  if (owned) {
+    // The fountain's water, the bird leaving its house and the turtle's squirt.
+    marks.push_back(picture("waterfallanimb.png", 378, 187, 2));
+    marks.push_back(picture("fallingwater_grid.png", 398 - 22, 220 - 22, 1));
+    marks.push_back(picture("fallingwater_grid.png", 398 - 22, 187 - 22, 3));
+    constexpr std::pair<int, int> kFoam[11] = {{390, 220}, {362, 220}, {375, 160}, {343, 253},
+                                               {320, 265}, {340, 273}, {358, 277}, {382, 277},
+                                               {400, 275}, {430, 265}, {410, 255}};
+    int frame = 0;
+    for (const auto& [x, y] : kFoam) {
+      marks.push_back(picture("foam.png", x, y, frame++ % 8));
+    }
+    marks.push_back(picture("birdhStrip1.png", 51, 322, 4));
+    marks.push_back(picture("turtleSquirtStrip.png", 184, 470, 3));
+    marks.push_back(scaledPicture("pot.png", 65 - 28, 565 - 21, 0.6, 2));
+  } else {
+    marks.push_back(anchor("sold plant", 65, 565));
+  }
   return marks;
 }
 
 struct Proof {
   const char* background;
   Marks marks;
+  const char* name = nullptr;  // the proof's file stem when one background has two proofs
 };
 
 std::vector<Proof> proofs() {
@@ -486,7 +606,8 @@ std::vector<Proof> proofs() {
       {"arrangementBG02.jpg", arrangement()},
       {"arrangementBG03.jpg", arrangement()},
       {"collections_bg.jpg", collection()},
-      {"Nursery_BG.jpg", nursery()},
+      {"Nursery_BG.jpg", nursery(false)},
+      {"Nursery_BG.jpg", nursery(true), "Nursery_BG-owned"},
   };
   constexpr const char* kHelp[6] = {"help1.jpg", "help2.jpg", "help3.jpg",
                                     "help4.jpg", "help5.jpg", "help6.jpg"};
@@ -692,9 +813,12 @@ void drawContent(cairo_t* cr, const Mark& mark, PictureShelf& shelf, const GameF
     if (cairo_surface_t* surface = shelf.get(mark.name)) {
       shelf.frameRect(mark.name, surface, mark.frame, left, top, width, height);
       cairo_save(cr);
-      cairo_rectangle(cr, mark.x, mark.y, width, height);
+      cairo_translate(cr, mark.x + width / 2.0, mark.y + height / 2.0);
+      cairo_scale(cr, mark.scale, mark.scale);
+      cairo_translate(cr, -width / 2.0, -height / 2.0);
+      cairo_rectangle(cr, 0, 0, width, height);
       cairo_clip(cr);
-      cairo_set_source_surface(cr, surface, mark.x - left, mark.y - top);
+      cairo_set_source_surface(cr, surface, -left, -top);
       cairo_paint(cr);
       cairo_restore(cr);
     }
@@ -844,7 +968,9 @@ bool drawLayoutProofs(const std::vector<Painter>& all, const std::filesystem::pa
     }
     legend(cr, missing);
     cairo_destroy(cr);
-    const std::string stem = std::filesystem::path(proof.background).stem().string();
+    const std::string stem = proof.name != nullptr
+                                 ? std::string(proof.name)
+                                 : std::filesystem::path(proof.background).stem().string();
     const std::filesystem::path file = proofFolder / (stem + "-layout.png");
     if (cairo_surface_write_to_png(page, file.c_str()) != CAIRO_STATUS_SUCCESS) {
       std::fprintf(stderr, "artgen: could not write %s\n", file.c_str());
