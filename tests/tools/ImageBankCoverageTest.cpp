@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,26 +12,6 @@
 
 namespace greenmoot::test {
 namespace {
-
-// Pictures of screens that are not built yet; a name leaves this list when its painter lands.
-// clang-format off
-const std::set<std::string> kNotPaintedYet = {
-    // Visitors' heads and actions.
-    "female_actions00.png", "female_heads.png", "male_actions00.png", "male_heads.png",
-    // The nursery and its ornaments.
-    "BGPlantTables1.png", "EBushTable1.png", "FGPlantTables1.png", "GrassKnoll.png",
-    "Nursery_BG.jpg", "Nurseryborder.png", "PointyBushE1.png", "barrelBase1.png",
-    "barrelBush1.png", "bench1.png", "birdhStrip1.png", "birdhouse1.png",
-    "bugZapper1.png", "bushDetailE2.png", "bushRt.png", "bushRt2.png", "cashReg1.png",
-    "cashReg2.png", "cherub1.png", "fence1.png", "fence1BG.png", "fence2.png", "fence3.png",
-    "fence3BG.png", "foam.png", "fountain1.png", "fountainBGOverlay.png", "gate1.png",
-    "gate2.png", "gate3.png", "gate3BG.png", "greenhouse1.png", "greenhouse2.png",
-    "nurseryUI.png", "owl1.png", "sign1.png", "sign2.png", "singleTable1.png",
-    "spikeyNEBush1.png", "sundial1.png", "turtle1.png", "turtleSquirtStrip.png",
-    "wVaneBushW1.png", "waterBarrel1.png", "waterfallanimb.png", "waterspray.png",
-    "weathervane1.png", "wheel-barrow.png", "wheelbarrow.png",
-};
-// clang-format on
 
 // The painted names as the manifest spells them, keyed by their lower-case form: the game
 // finds a picture whatever the letter case.
@@ -70,10 +49,6 @@ TEST(ImageBankCoverageTest, EveryPictureTheGameLoadsIsPaintedToItsFrameLayout) {
     }
     const std::string name = entry->fileName;
     const auto found = painted.find(lower(name));
-    if (kNotPaintedYet.contains(name)) {
-      EXPECT_EQ(found, painted.end()) << name << " is painted now: take it off the waiting list";
-      continue;
-    }
     ASSERT_NE(found, painted.end()) << "image " << id << ", " << name << ", is never painted";
     const ImageFile picture = loadImageFile(paintedImages() / found->second);
     ASSERT_EQ(picture.status, ImageFileStatus::kLoaded) << name;
