@@ -4,33 +4,10 @@
 #include <array>
 #include <cstddef>
 
+#include "nursery/NurseryLayout.h"
 #include "records/PlayerBlock.h"
 
 namespace greenmoot {
-
-// Where the fifteen greenhouse pots stand in the nursery (place = 5 x shelf + pot): the
-// base of the pot sits on this point.
-struct PlacePoint {
-  int x;
-  int y;
-};
-inline constexpr std::array<PlacePoint, 15> kPlacePoints{{
-    {288, 94},
-    {120, 206},
-    {112, 309},
-    {150, 422},
-    {263, 475},
-    {399, 434},
-    {530, 484},
-    {590, 484},
-    {648, 424},
-    {738, 341},
-    {684, 297},
-    {678, 234},
-    {724, 200},
-    {632, 96},
-    {501, 91},
-}};
 
 // A place's hit box: 55 x 86 pixels round the plant, edges included.
 inline bool placeHolds(int place, int x, int y) {

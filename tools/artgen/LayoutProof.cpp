@@ -16,6 +16,7 @@
 
 #include "ArtKit.h"
 #include "bugs/JarPlaces.h"
+#include "nursery/NurseryLayout.h"
 #include "media/FontGlyphs.h"
 #include "platform/ImageFile.h"
 
@@ -432,12 +433,6 @@ Marks nursery(bool owned) {
     int x;
     int y;
   };
-  constexpr std::pair<int, int> kPlaces[15] = {{288, 94},  {120, 206}, {112, 309}, {150, 422},
-                                               {263, 475}, {399, 434}, {530, 484}, {590, 484},
-                                               {648, 424}, {738, 341}, {684, 297}, {678, 234},
-                                               {724, 200}, {632, 96},  {501, 91}};
-  static constexpr std::pair<int, int> kStands[6] = {{318, 342}, {478, 342}, {340, 245},
-                                                     {460, 245}, {275, 290}, {525, 290}};
   // A plant's pot at 60 % with its base at the display point (the plant itself is left out).
   const auto pot = [](Marks& marks, int place, int x, int y) {
     marks.push_back(scaledPicture("pot.png", x - 28, y - 21, 0.6, place % 6));
@@ -447,7 +442,7 @@ Marks nursery(bool owned) {
     marks.push_back(picture("singleTable1.png", x, y));
   };
   const auto stand = [](Marks& marks, int index) {
-    const auto [x, y] = kStands[index];
+    const auto [x, y] = kStandPoints[index];
     marks.push_back(scaledPicture("pot.png", x - 28, y - 21, 0.6, 6));
   };
   // A visitor's body box: feet at (x + 10, y + 42), head from y - 6.
@@ -483,7 +478,7 @@ Marks nursery(bool owned) {
     marks.push_back(scaledPicture("bench1.png", 655, 115, 0.85));
   }
   for (const int place : {0, 2, 9}) {
-    pot(marks, place, kPlaces[place].first, kPlaces[place].second);
+    pot(marks, place, kPlacePoints[place].x, kPlacePoints[place].y);
   }
   visitor(marks, "visitor", 560, 72);
   visitor(marks, "", 390, 65);
@@ -541,17 +536,17 @@ Marks nursery(bool owned) {
   marks.push_back(picture("nurseryUI.png", 0, 484));
   for (int place = 0; place < 15; ++place) {
     if (place != 0 && place != 2 && place != 9) {
-      pot(marks, place, kPlaces[place].first, kPlaces[place].second);
+      pot(marks, place, kPlacePoints[place].x, kPlacePoints[place].y);
     }
   }
   if (owned) {
     marks.push_back(scaledPicture("soldsign.png", 648 - 45, 424 - 55, 0.5));
   }
-  for (const auto& [x, y] : kPlaces) {
+  for (const auto& [x, y] : kPlacePoints) {
     marks.push_back(area(Role::Hit, "", x - 27, y - 43, 56, 87));
     marks.push_back(anchor("", x, y));
   }
-  for (const auto& [x, y] : kStands) {
+  for (const auto& [x, y] : kStandPoints) {
     marks.push_back(anchor("magic", x, y));
   }
   marks.push_back(button("purpleGMButton.png", 227, 540, 113, 50, "Main", kMenuCaption));

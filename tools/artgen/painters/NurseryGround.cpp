@@ -288,7 +288,7 @@ void paintMagicRing(cairo_t* cr, Rng& rng) {
   ellipse(cr, 392, 286, 100, 50);
   outlinePath(cr, 1.4, lawn().darker(0.4));
   // Round plinth stones the golden pots stand on.
-  for (const auto& [x, y] : kStands) {
+  for (const auto& [x, y] : kStandPoints) {
     const double fy = y + 25;
     ellipse(cr, x + 1.5, fy + 2.5, 21, 8.5);
     setColour(cr, palette::kInk.withAlpha(0.25));

@@ -10,31 +10,13 @@
 
 #include "ArtKit.h"
 #include "ItemsKit.h"
+#include "nursery/NurseryLayout.h"
 
 namespace greenmoot::artgen::nursery {
 
 using items::kPi;
 
-// The fifteen display places: a plant's pot (drawn at 60 %) stands with its base here and
-// its foot about 25 px lower, on a table whose top edge is 2-4 px below the point.
-inline constexpr std::array<std::pair<int, int>, 15> kPlaces = {{{288, 94},
-                                                                 {120, 206},
-                                                                 {112, 309},
-                                                                 {150, 422},
-                                                                 {263, 475},
-                                                                 {399, 434},
-                                                                 {530, 484},
-                                                                 {590, 484},
-                                                                 {648, 424},
-                                                                 {738, 341},
-                                                                 {684, 297},
-                                                                 {678, 234},
-                                                                 {724, 200},
-                                                                 {632, 96},
-                                                                 {501, 91}}};
-// The six magic-plant stands; the golden pot at 60 % has its foot about 26 px lower.
-inline constexpr std::array<std::pair<int, int>, 6> kStands = {
-    {{318, 342}, {478, 342}, {340, 245}, {460, 245}, {275, 290}, {525, 290}}};
+using greenmoot::kStandPoints;
 
 // Where the fountain is drawn, and its tiers in screen pixels (the foam and the cascade
 // the nursery plays on it sit on these).
