@@ -1,10 +1,13 @@
 // The nursery's garden furniture: the wildflower wheelbarrow, the bird house, the bench and
-// the two cash registers on the stall's counter, shaped like their shop icons.
+// the two cash registers on the stall's counter, drawn with their shop icons' shapes
+// (OrnamentShapes.h) where the icons have them.
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "ArtKit.h"
 #include "NurseryKit.h"
+#include "OrnamentShapes.h"
 #include "Registry.h"
 
 namespace greenmoot::artgen {
@@ -50,49 +53,17 @@ void wildflowers(cairo_t* cr, Rng& rng, double x0, double x1, double top, double
   }
 }
 
-void barrowBody(cairo_t* cr, Rng& rng, const Rgba& trayWood) {
-  cairo_move_to(cr, 2, -14);  // handles and legs behind the tray
-  cairo_line_to(cr, 23, -22);
-  outlinePath(cr, 2.4, palette::kWoodDark);
-  cairo_move_to(cr, 6, -12);
-  cairo_line_to(cr, 8, 0);
-  cairo_move_to(cr, 14, -15);
-  cairo_line_to(cr, 16, -2);
-  outlinePath(cr, 2.0, palette::kWoodDark);
-  cairo_move_to(cr, -22, -26);
-  cairo_line_to(cr, 19, -26);
-  cairo_line_to(cr, 13, -11);
-  cairo_line_to(cr, -14, -11);
-  cairo_close_path(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  woodPlanks(cr, -22, -26, 41, 15, 5, true, rng);
-  cairo_rectangle(cr, -22, -26, 41, 15);
-  setColour(cr, trayWood.withAlpha(0.35));
-  cairo_fill(cr);
-  cairo_restore(cr);
-  cairo_move_to(cr, -22, -26);
-  cairo_line_to(cr, 19, -26);
-  cairo_line_to(cr, 13, -11);
-  cairo_line_to(cr, -14, -11);
-  cairo_close_path(cr);
-  items::inkLine(cr, palette::kWood, 1.0);
-  cairo_move_to(cr, -22, -25.5);
-  cairo_line_to(cr, 19, -25.5);
-  outlinePath(cr, 0.9, palette::kWoodLight.lighter(0.2));
-  cairo_arc(cr, -14, -7, 7, 0, 2 * kPi);  // iron-bound wheel
-  setColour(cr, palette::kWoodDark);
-  cairo_fill_preserve(cr);
-  outlinePath(cr, 1.8, iron());
-  for (int k = 0; k < 4; ++k) {
-    const double a = k * kPi / 4 + 0.3;
-    cairo_move_to(cr, -14 - std::cos(a) * 6, -7 - std::sin(a) * 6);
-    cairo_line_to(cr, -14 + std::cos(a) * 6, -7 + std::sin(a) * 6);
-  }
-  outlinePath(cr, 0.8, palette::kWoodLight);
-  cairo_arc(cr, -14, -7, 1.6, 0, 2 * kPi);
-  fillBall(cr, -14, -7, 1.6, palette::kStone);
-  items::inkLine(cr, palette::kStone, 0.5);
+// The barrow in the nursery's lines, its tray's planks washed with `trayWood`; `load` draws
+// what is heaped in it.
+void barrow(cairo_t* cr, Rng& rng, const Rgba& trayWood, const std::function<void()>& load) {
+  ornaments::wheelbarrow(cr, rng,
+                         {.trayTint = trayWood,
+                          .trayLine = 1.0,
+                          .lipLine = 0.9,
+                          .tyreLine = 1.8,
+                          .spokeLine = 0.8,
+                          .hubLine = 0.5},
+                         load);
 }
 
 // Country Wheelbarrow at (650, 440), heaped with wildflowers; foot at (687, 520), its
@@ -102,8 +73,7 @@ void paintWheelbarrow(Canvas& canvas) {
   Rng rng("wheelbarrow.png");
   groundShadow(cr, 40, 80, 34, 6, 0.4);
   footAt(cr, 37, 80, 1.5);
-  wildflowers(cr, rng, -21, 18, -40, -24, 16);
-  barrowBody(cr, rng, palette::kWood);
+  barrow(cr, rng, palette::kWood, [&] { wildflowers(cr, rng, -21, 18, -40, -24, 16); });
   // Petals dropped on the ground.
   for (int i = 0; i < 5; ++i) {
     blossom(cr, rng.range(-20, 22), rng.range(-2, 1.5), 1.3, palette::kBerry.lighter(0.4));
@@ -116,11 +86,12 @@ void paintOtherBarrow(Canvas& canvas) {
   Rng rng("wheel-barrow.png");
   groundShadow(cr, 40, 66, 34, 6, 0.4);
   footAt(cr, 37, 66, 1.5);
-  cairo_move_to(cr, -4, -20);
-  cairo_line_to(cr, 8, -40);
-  outlinePath(cr, 1.6, palette::kWoodDark);
-  box(cr, -7, -22, 6, 8, 1.5, palette::kStone, 0.8);
-  barrowBody(cr, rng, palette::kWoodDark);
+  barrow(cr, rng, palette::kWoodDark, [&] {
+    cairo_move_to(cr, -4, -20);
+    cairo_line_to(cr, 8, -40);
+    outlinePath(cr, 1.6, palette::kWoodDark);
+    box(cr, -7, -22, 6, 8, 1.5, palette::kStone, 0.8);
+  });
 }
 
 // Bird House at (33, 322): the house on a short post filling its click box (47..83,
@@ -137,42 +108,19 @@ void paintBirdHouse(Canvas& canvas) {
   // The house in the icon's units, its floor at y 0.
   cairo_translate(cr, 32, 40);
   cairo_scale(cr, 1.35, 1.35);
-  const auto house = [&] {
-    cairo_move_to(cr, -10, 0);
-    cairo_line_to(cr, -10, -17);
-    cairo_line_to(cr, 0, -25);
-    cairo_line_to(cr, 10, -17);
-    cairo_line_to(cr, 10, 0);
-    cairo_close_path(cr);
-  };
-  house();
-  cairo_save(cr);
-  cairo_clip(cr);
-  woodPlanks(cr, -10, -25, 20, 25, 4, false, rng);
-  cairo_rectangle(cr, -10, -25, 20, 25);
-  fillDown(cr, -25, 0, palette::kWhite.withAlpha(0.1), palette::kInk.withAlpha(0.15));
-  cairo_restore(cr);
-  house();
-  items::inkLine(cr, palette::kWood, 0.9);
-  cairo_arc(cr, 0, -11, 3.3, 0, 2 * kPi);
-  setColour(cr, palette::kInk.lighter(0.1));
-  cairo_fill_preserve(cr);
-  outlinePath(cr, 0.6, palette::kWoodDark);
-  cairo_move_to(cr, -1, -5);
-  cairo_line_to(cr, -6, -5);
-  outlinePath(cr, 1.1, palette::kWoodDark);
-  cairo_move_to(cr, 1.5, -9);  // nesting straw
-  cairo_line_to(cr, 3.5, -6.5);
-  outlinePath(cr, 0.5, palette::kHoney);
-  cairo_move_to(cr, -13.5, -14.5);
-  cairo_line_to(cr, 0, -27);
-  cairo_line_to(cr, 13.5, -14.5);
-  cairo_line_to(cr, 11.5, -13);
-  cairo_line_to(cr, 0, -23.5);
-  cairo_line_to(cr, -11.5, -13);
-  cairo_close_path(cr);
-  lit(cr, palette::kClay, -27, -13, 0.8);
-  box(cr, -7, -0.5, 14, 2.5, 1, palette::kWoodDark, 0.6);
+  ornaments::birdHouse(cr, rng,
+                       {.floorY = 0,
+                        .wallLine = 0.9,
+                        .shade = true,
+                        .holeLine = 0.6,
+                        .perchLine = 1.1,
+                        .roofLine = 0.8,
+                        .sillLine = 0.6},
+                       [&] {
+                         cairo_move_to(cr, 1.5, -9);  // nesting straw
+                         cairo_line_to(cr, 3.5, -6.5);
+                         outlinePath(cr, 0.5, palette::kHoney);
+                       });
 }
 
 // Bench at (655, 115), drawn at 85 % about its centre: a slatted bench on curly iron legs.
@@ -181,50 +129,17 @@ void paintBirdHouse(Canvas& canvas) {
 void paintBench(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
   Rng rng("bench1.png");
-  const Rgba ironTone = iron();
   groundShadow(cr, 50, 77, 40, 6, 0.4);
   footAt(cr, 45, 78, 1.5);
-  for (const double x : {-18.0, 18.0}) {
-    cairo_move_to(cr, x, -14);
-    cairo_curve_to(cr, x + (x < 0 ? -1 : 1), -24, x, -32, x + (x < 0 ? -2 : 2), -38);
-    outlinePath(cr, 2.2, ironTone);
-  }
-  for (int i = 0; i < 3; ++i) {
-    const double y = -36 + i * 6;
-    roundedRect(cr, -21, y, 42, 4.3, 1.2);
-    fillVertical(cr, y, y + 4.3, palette::kWoodLight.lighter(0.1), palette::kWood);
-    items::inkLine(cr, palette::kWood, 0.8);
-  }
-  cairo_move_to(cr, -23, -13);
-  cairo_line_to(cr, -20, -20);
-  cairo_line_to(cr, 20, -20);
-  cairo_line_to(cr, 23, -13);
-  cairo_close_path(cr);
-  cairo_save(cr);
-  cairo_clip(cr);
-  woodPlanks(cr, -23, -20, 46, 7, 2.4, true, rng);
-  cairo_restore(cr);
-  cairo_move_to(cr, -23, -13);
-  cairo_line_to(cr, -20, -20);
-  cairo_line_to(cr, 20, -20);
-  cairo_line_to(cr, 23, -13);
-  cairo_close_path(cr);
-  items::inkLine(cr, palette::kWood, 0.9);
-  box(cr, -23.5, -13.5, 47, 3, 1, palette::kWood, 0.8);
-  for (int side = -1; side <= 1; side += 2) {
-    const double x = side * 19;
-    cairo_move_to(cr, x, -11);
-    cairo_curve_to(cr, x + side * 1, -7, x - side * 2, -3, x + side * 1.5, 0);
-    outlinePath(cr, 2.2, ironTone);
-    cairo_arc(cr, x - side * 2.5, -6, 2, 0, 2 * kPi);
-    outlinePath(cr, 1.0, ironTone);
-    cairo_move_to(cr, x + side * 3, -13);
-    cairo_curve_to(cr, x + side * 4, -18, x + side * 3, -22, x + side * 0, -24);
-    cairo_line_to(cr, x - side * 3, -24);
-    outlinePath(cr, 1.6, ironTone);
-    cairo_arc(cr, x + side * 1, -19, 1.6, 0, 2 * kPi);
-    outlinePath(cr, 0.9, ironTone);
-  }
+  ornaments::bench(cr, rng,
+                   {.slatLine = 0.8,
+                    .seatLine = 0.9,
+                    .seatEdgeLine = 0.8,
+                    .legLine = 2.2,
+                    .legScrollLine = 1.0,
+                    .armLine = 1.6,
+                    .armScrollLine = 0.9,
+                    .seatShadow = false});
   // A forgotten trowel on the seat.
   cairo_save(cr);
   cairo_translate(cr, 9, -16.5);
@@ -282,54 +197,16 @@ void paintOldRegister(Canvas& canvas) {
 // its foot at y 160 on screen.
 void paintNewRegister(Canvas& canvas) {
   cairo_t* cr = canvas.cr();
-  const Rgba body = palette::kStone.lighter(0.35);
-  const Rgba trim = palette::kGlassDeep;
   ellipse(cr, 25, 40, 20, 3);
   setColour(cr, palette::kInk.withAlpha(0.3));
   cairo_fill(cr);
   footAt(cr, 25, 39.5, 0.84);
-  cairo_rectangle(cr, 5, -36, 3, 8);
-  setColour(cr, palette::kStoneDark);
-  cairo_fill(cr);
-  box(cr, -2, -46, 18, 11, 2, palette::kStoneDark.darker(0.2), 1.0);
-  roundedRect(cr, 0, -44, 14, 7, 1);
-  fillVertical(cr, -44, -37, palette::kLeafLight.lighter(0.3), palette::kLeafLight);
-  cairo_new_path(cr);
-  for (int d = 0; d < 4; ++d) {
-    cairo_rectangle(cr, 1.7 + d * 3.1, -42.5, 2.2, 4);
-    setColour(cr, palette::kLeafDark.withAlpha(0.8));
-    cairo_fill(cr);
-  }
-  cairo_move_to(cr, -15, -30);
-  cairo_curve_to(cr, -15, -38, -12, -41, -9, -40);
-  cairo_line_to(cr, -5, -40);
-  cairo_curve_to(cr, -8, -38, -9, -34, -9, -30);
-  cairo_close_path(cr);
-  setColour(cr, palette::kWhite);
-  cairo_fill_preserve(cr);
-  items::inkLine(cr, palette::kStone, 0.7);
-  cairo_move_to(cr, -20, -10);
-  cairo_line_to(cr, -17, -30);
-  cairo_line_to(cr, 17, -30);
-  cairo_line_to(cr, 20, -10);
-  cairo_close_path(cr);
-  lit(cr, body, -30, -10, 1.1);
-  const std::array<Rgba, 3> keyColours = {palette::kCream, palette::kCream, palette::kClayLight};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 5; ++col) {
-      const double y = -27.5 + row * 5.5;
-      const double inset = (2 - row) * 0.9;
-      const double x = -14 + inset + col * (28 - 2 * inset) / 5;
-      const Rgba key = col == 4 ? palette::kLeafLight : keyColours[static_cast<std::size_t>(row)];
-      roundedRect(cr, x, y, 4.2, 3.8, 0.9);
-      fillVertical(cr, y, y + 3.8, key.lighter(0.3), key.darker(0.15));
-      items::inkLine(cr, key, 0.5);
-    }
-  }
-  box(cr, -21, -10, 42, 10, 1.5, trim, 1.1);
-  roundedRect(cr, -6, -6.5, 12, 2.5, 1.2);
-  setColour(cr, trim.darker(0.45));
-  cairo_fill(cr);
+  ornaments::cashRegister(cr, {.displayLine = 1.0,
+                               .receiptLine = 0.7,
+                               .bodyLine = 1.1,
+                               .keyLine = 0.5,
+                               .drawerLine = 1.1,
+                               .drawerGleam = false});
 }
 
 const RegisterPainters kRegistered{
