@@ -6,7 +6,9 @@ function(greenmoot_apply_options target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
   if(GREENMOOT_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer)
+    # Any undefined behaviour stops the program, so a test or a run that meets it fails.
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined
+                           -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()

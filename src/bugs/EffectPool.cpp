@@ -85,6 +85,10 @@ bool EffectPool::start(int type, int x, int y, int ticksPerFrame, bool loop, Eff
   }
   Effect& effect = *free;
   const Look look = lookOf(type);
+  // Effects move and wrap about their point each tick; far-off points would overflow.
+  constexpr int kFarOff = 100'000;
+  x = std::clamp(x, -kFarOff, kFarOff);
+  y = std::clamp(y, -kFarOff, kFarOff);
   effect = Effect{};
   effect.type = type;
   effect.motion = motion;

@@ -1,8 +1,24 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace greenmoot {
+
+// The calendar the game can live in: 1970 up to the last second of the year 9999. Clocks
+// stop at its ends instead of overflowing, whatever jumps a script asks for.
+inline constexpr std::int64_t kLatestEpochMillis = 253'402'300'799'000;
+
+inline std::int64_t inCalendar(std::int64_t millis) {
+  return std::clamp<std::int64_t>(millis, 0, kLatestEpochMillis);
+}
+
+// A clock's offset moved by `seconds`, kept within the span of the whole calendar.
+inline std::int64_t shiftedOffset(std::int64_t offsetMillis, std::int64_t seconds) {
+  const std::int64_t span = kLatestEpochMillis / 1000;
+  const std::int64_t step = std::clamp(seconds, -span, span) * 1000;
+  return std::clamp(offsetMillis + step, -kLatestEpochMillis, kLatestEpochMillis);
+}
 
 // Every reading of time the game makes goes through a Clock, so that headless runs
 // can replace the wall clock with a virtual one.

@@ -10,7 +10,8 @@ SystemClock::SystemClock() : start_(steady_clock::now()) {}
 
 std::int64_t SystemClock::epochMillis() const {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() + offsetMillis_;
+  return inCalendar(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() +
+                    offsetMillis_);
 }
 
 std::uint32_t SystemClock::ticks() const {
@@ -19,7 +20,9 @@ std::uint32_t SystemClock::ticks() const {
       std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
-void SystemClock::jump(std::int64_t seconds) { offsetMillis_ += seconds * 1000; }
+void SystemClock::jump(std::int64_t seconds) {
+  offsetMillis_ = shiftedOffset(offsetMillis_, seconds);
+}
 
 void SystemFrameTimer::start(int framesPerSecond) {
   period_ = framesPerSecond > 0 ? steady_clock::duration(std::chrono::seconds(1)) / framesPerSecond

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -151,6 +152,12 @@ std::int32_t GameState::clockSeconds() const {
   const std::int64_t now = wallSeconds();
   if (now < referenceTime_) {
     referenceTime_ = now;  // the system clock was set back
+  }
+  // Game code adds days and weeks to clock times: the game clock stops well short of the
+  // 32-bit limit (some 67 years after the game's reference time) so those sums stay exact.
+  constexpr std::int64_t kLatest = std::numeric_limits<std::int32_t>::max() - (1 << 24);
+  if (referenceTime_ < now - kLatest) {  // also a damaged save's reference far in the past
+    return static_cast<std::int32_t>(kLatest);
   }
   return static_cast<std::int32_t>(now - referenceTime_);
 }

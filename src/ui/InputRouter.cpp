@@ -84,6 +84,10 @@ bool InputRouter::deliver(unsigned maskBit, bool passBarriers, Deliver deliverTo
 }
 
 bool InputRouter::mouse(int type, int x, int y) {
+  // Nothing of the game lies far off the display, and screens do sums on the point: keep
+  // it within reach whatever a script or a driver hands in.
+  x = std::clamp(x, -kFarOff, kFarOff);
+  y = std::clamp(y, -kFarOff, kFarOff);
   if (type == MOUSE_PRESS) {
     pressed_ = true;
   } else if (type == MOUSE_RELEASE) {

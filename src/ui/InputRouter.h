@@ -11,6 +11,9 @@ class Element;
 // most recently registered first, until one handles it or a barrier is passed.
 class InputRouter final {
  public:
+  // Pointer coordinates reach the screens clamped to this many pixels either way.
+  static constexpr int kFarOff = 100'000;
+
   static InputRouter& instance();
   static bool exists();
   static void shutdown();

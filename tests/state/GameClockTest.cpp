@@ -1,5 +1,9 @@
+#include <cstdint>
+#include <limits>
+
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "state/GameState.h"
 #include "state/StateTestSupport.h"
 
@@ -37,6 +41,17 @@ TEST_F(GameClockTest, ReadingAFileAdoptsItsReferenceTime) {
   ASSERT_TRUE(next.load(1));
   EXPECT_EQ(next.referenceTime(), kStartTime - 500);
   EXPECT_EQ(next.clockSeconds(), 86'900);
+}
+
+TEST_F(GameClockTest, HugeJumpsStopAtTheEndsOfTheCalendarAndTheGameClock) {
+  state();
+  clock_->jump(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(clock_->epochMillis(), kLatestEpochMillis);
+  // Well short of the 32-bit limit, so that days added to it still fit.
+  EXPECT_EQ(state().clockSeconds(), std::numeric_limits<std::int32_t>::max() - (1 << 24));
+  clock_->jump(std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(clock_->epochMillis(), 0);
+  EXPECT_EQ(state().clockSeconds(), 0);
 }
 
 TEST_F(GameClockTest, ARejectedFileDoesNotMoveTheReference) {

@@ -1,7 +1,9 @@
+#include <limits>
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include "ui/Element.h"
 #include "ui/Events.h"
 #include "ui/InputRouter.h"
 #include "ui/UiTestSupport.h"
@@ -37,6 +39,26 @@ TEST_F(InputRouterTest, NewestFirstUntilOneHandlesIt) {
   b_.answer = true;
   EXPECT_TRUE(router().key(KEY_DOWN, 1000, 27));
   EXPECT_EQ(journal_, (Journal{"c:k6", "b:k6"}));
+}
+
+TEST_F(InputRouterTest, FarOffPointsAreBroughtWithinReach) {
+  struct Where : Element {
+    int x = 0;
+    int y = 0;
+    bool onMouse(int, int px, int py) override {
+      x = px;
+      y = py;
+      return false;
+    }
+  } where;
+  router().add(&where, 1);
+  router().mouse(MOUSE_MOVE, std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
+  EXPECT_EQ(where.x, InputRouter::kFarOff);
+  EXPECT_EQ(where.y, -InputRouter::kFarOff);
+  router().mouse(MOUSE_MOVE, 799, -3);  // points on and near the display pass as they are
+  EXPECT_EQ(where.x, 799);
+  EXPECT_EQ(where.y, -3);
+  router().remove(&where);
 }
 
 TEST_F(InputRouterTest, MaskChoosesWhichKindsAnEntryGets) {
