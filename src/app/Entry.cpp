@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/AssetCheck.h"
 #include "app/CommandLine.h"
 #include "app/GameController.h"
 #include "app/GameWindow.h"
@@ -207,6 +208,7 @@ int runGame(int argc, char** argv) {
     return 0;
   }
   installQuitSignals();
+  reportMissingAssets();
   return playGame(options, services, std::move(*commands), guard);
 }
 
