@@ -2,11 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GreenmootVersion.h"
+
 namespace greenmoot {
 
 std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
   Options options;
   CLI::App app{"Greenmoot: grow, breed and sell plants in your own greenhouse.", "greenmoot"};
+  app.set_version_flag("--version", std::string("greenmoot ") + kGreenmootVersion,
+                       "Print the version and exit");
   app.add_flag("--headless", options.headless,
                "Run without a window or sound, on a virtual clock (for tests and scripts)");
   app.add_option("--frames", options.frames, "End normally after this many frames")
