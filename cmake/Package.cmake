@@ -1,6 +1,9 @@
 # `make deb` (cpack -G DEB) packs what `cmake --install` installs into greenmoot_<version>_<arch>.deb
 # for /usr, with its library dependencies worked out by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
+# cpack installs what `make deb` built; without this it would first build every test and
+# benchmark (the preinstall step depends on `all`).
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_PACKAGE_NAME greenmoot)
 set(CPACK_PACKAGE_VENDOR VRK)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -23,13 +23,15 @@ fail() { echo "check-deb: $*" >&2; exit 1; }
 
 step "package: $deb"
 dpkg-deb -I "$deb"
-dpkg-deb -c "$deb"
+contents=$(dpkg-deb -c "$deb")
+echo "$contents"
+names=$(awk '{print $6}' <<<"$contents")
 for path in ./usr/bin/greenmoot ./usr/bin/greenmoot-scores \
             ./usr/share/applications/greenmoot.desktop \
             ./usr/share/metainfo/io.github.vrk.greenmoot.metainfo.xml \
             ./usr/share/icons/hicolor/48x48/apps/greenmoot.png \
             ./usr/share/greenmoot/images/ ./usr/share/greenmoot/sounds/; do
-  dpkg-deb -c "$deb" | awk '{print $6}' | grep -qx "$path" || fail "the package lacks $path"
+  grep -qxF -- "$path" <<<"$names" || fail "the package lacks $path"
 done
 
 step "install"
@@ -50,12 +52,12 @@ fi
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[a-zA-Z]//g')
 [ -n "$exec_line" ] || fail "no Exec line in $entry"
 read -r -a command <<<"$exec_line"
-step "Exec: ${command[*]}"
+step "Exec: ${command[*]} ($(command -v "${command[0]}"))"
 "${command[@]}" --version
 
 # A fresh home and another working folder: the game must find its files by itself.
 play=$(mktemp -d)
-trap 'rm -rf "$play"; step "remove"; "${sudo[@]}" apt-get remove -y greenmoot' EXIT
+trap 'cd /; rm -rf "$play"; step "remove"; "${sudo[@]}" apt-get remove -y greenmoot' EXIT
 cd "$play"
 
 step "headless"
@@ -73,5 +75,6 @@ HOME="$play" XDG_DATA_HOME= XDG_CONFIG_HOME= \
 [ -s "$shots/installed-window.png" ] || fail "no window screenshot"
 echo "wrote $shots/installed-window.png"
 
-grep -i "images/" "$play/.local/share/VRK/Greenmoot/vrkLog.txt" | head -n 3 || true
+# With no --data-dir the game keeps its log in the player's data folder.
+[ -s "$play/.local/share/VRK/Greenmoot/vrkLog.txt" ] || fail "no log in the player's data folder"
 step "all good"
