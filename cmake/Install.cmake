@@ -12,20 +12,23 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/sounds/
 
 # The desktop icon is painted by artgen into its own folder, build/icons/hicolor, away from
 # build/images: it belongs to the icon theme, and the game never loads it.
-set(GREENMOOT_ICON_SIZES 16 24 32 48 64 128 256)
-set(GREENMOOT_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
-set(greenmoot_icon_files ${GREENMOOT_ICONS_DIR}/hicolor/scalable/apps/greenmoot.svg)
-foreach(size IN LISTS GREENMOOT_ICON_SIZES)
-  list(APPEND greenmoot_icon_files ${GREENMOOT_ICONS_DIR}/hicolor/${size}x${size}/apps/greenmoot.png)
-endforeach()
-add_custom_command(
-  OUTPUT ${greenmoot_icon_files}
-  COMMAND artgen --icons ${GREENMOOT_ICONS_DIR}
-  DEPENDS artgen
-  COMMENT "Painting the desktop icon"
-  VERBATIM)
-add_custom_target(icons ALL DEPENDS ${greenmoot_icon_files})
-install(DIRECTORY ${GREENMOOT_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# An artgen built with only some painters (ARTGEN_PAINTERS) may not have the icon's.
+if(NOT ARTGEN_PAINTERS OR "AppIcon" IN_LIST ARTGEN_PAINTERS)
+  set(GREENMOOT_ICON_SIZES 16 24 32 48 64 128 256)
+  set(GREENMOOT_ICONS_DIR ${CMAKE_BINARY_DIR}/icons)
+  set(greenmoot_icon_files ${GREENMOOT_ICONS_DIR}/hicolor/scalable/apps/greenmoot.svg)
+  foreach(size IN LISTS GREENMOOT_ICON_SIZES)
+    list(APPEND greenmoot_icon_files ${GREENMOOT_ICONS_DIR}/hicolor/${size}x${size}/apps/greenmoot.png)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${greenmoot_icon_files}
+    COMMAND artgen --icons ${GREENMOOT_ICONS_DIR}
+    DEPENDS artgen
+    COMMENT "Painting the desktop icon"
+    VERBATIM)
+  add_custom_target(icons ALL DEPENDS ${greenmoot_icon_files})
+  install(DIRECTORY ${GREENMOOT_ICONS_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+endif()
 
 set(GREENMOOT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${GREENMOOT_PACKAGING_DIR}/greenmoot.desktop
