@@ -1,11 +1,12 @@
 # Two entry points: `make run` plays the game, `make test` runs every test.
-# Both install any missing Debian build packages first.
+# Both install any missing Debian build packages first. `make deb` packs the game
+# into build/package/greenmoot_<version>_<arch>.deb (scripts/check-deb.sh tries it out).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds treat warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: run test deps configure clean
+.PHONY: run test deb deps configure clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -20,6 +21,11 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Only what the package holds is built: the game, the score service, pictures, sounds, icons.
+deb: configure
+	cmake --build $(BUILD_DIR) --target greenmoot greenmoot-scores sounds icons -j $(JOBS)
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR)

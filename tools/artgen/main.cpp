@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ContactSheet.h"
+#include "IconSet.h"
 #include "LayoutProof.h"
 #include "PlantSheet.h"
 #include "Registry.h"
@@ -105,6 +106,7 @@ int run(int argc, char** argv) {
   std::filesystem::path layoutProof;
   std::filesystem::path plantProof;
   std::filesystem::path visitorProof;
+  std::filesystem::path icons;
   bool list = false;
   app.add_option("--out", out, "Folder to write the pictures into");
   app.add_option("--only", only, "Paint only these pictures");
@@ -117,7 +119,12 @@ int run(int argc, char** argv) {
   app.add_option("--visitor-proof", visitorProof,
                  "Also draw the nursery visitors of --out as the game stacks them into FILE");
   app.add_flag("--list", list, "List the pictures and their layouts");
+  app.add_option("--icons", icons,
+                 "Paint only the desktop icon, into the theme folders DIR/hicolor/*/apps");
   CLI11_PARSE(app, argc, argv);
+  if (!icons.empty()) {
+    return writeAppIcons(icons) ? 0 : 1;
+  }
 
   std::vector<Painter> all = painters();
   std::sort(all.begin(), all.end(),

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GreenmootVersion.h"
 #include "platform/Signals.h"
 #include "platform/scores/ScoreStore.h"
 #include "stats/ScoreProtocol.h"
@@ -17,7 +18,10 @@ int main(int argc, char** argv) {
   using namespace greenmoot;
   CLI::App app{
       "Greenmoot score service: stores the statistics players send from the game, "
-      "answers their ranks and shows the leaderboard."};
+      "answers their ranks and shows the leaderboard.",
+      "greenmoot-scores"};
+  app.set_version_flag("--version", std::string("greenmoot-scores ") + kGreenmootVersion,
+                       "Print the version and exit");
   std::string database;
   ScoreServerOptions options;
   app.add_option("--db", database,
