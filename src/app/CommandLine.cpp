@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "GreenmootVersion.h"
+#include "platform/Clock.h"
 
 namespace greenmoot {
 
@@ -22,8 +23,10 @@ std::variant<Options, EarlyExit> parseCommandLine(int argc, char** argv) {
   app.add_option("--seed", options.seed, "Seed the random generator with N instead of the time")
       ->type_name("N");
   app.add_option("--clock", options.clockEpoch,
-                 "Start the game's calendar clock at EPOCH (seconds since 1970)")
-      ->type_name("EPOCH");
+                 "Start the game's calendar clock at EPOCH (seconds since 1970, up to the end "
+                 "of the year 9999)")
+      ->type_name("EPOCH")
+      ->check(CLI::Range(std::int64_t{0}, kLatestEpochMillis / 1000).description(""));
   app.add_option("--data-dir", options.dataDir, "Keep saves and the log in DIR")->type_name("DIR");
   app.add_option("--screenshot", options.screenshot, "Write the last frame to FILE.png at the end")
       ->type_name("FILE");

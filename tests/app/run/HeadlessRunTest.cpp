@@ -97,6 +97,9 @@ TEST(HeadlessRun, BadArgumentsAndScriptsExitWithTwo) {
   EXPECT_NE(errors.find("wiggle"), std::string::npos) << errors;
 
   EXPECT_EQ(runGameBinary("--headless --frames lots", folder / "errors.txt"), 2);
+  // A calendar before 1970 or past the year 9999 is no start for the clock.
+  EXPECT_EQ(runGameBinary("--headless --clock 9223372036854775807", folder / "errors.txt"), 2);
+  EXPECT_EQ(runGameBinary("--headless --clock -5", folder / "errors.txt"), 2);
   EXPECT_EQ(runGameBinary("--headless --no-such-option", folder / "errors.txt"), 2);
   EXPECT_EQ(runGameBinary("--headless --script '" + (folder / "missing.txt").string() + "'",
                           folder / "errors.txt"),
