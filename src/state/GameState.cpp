@@ -15,6 +15,7 @@
 #include "records/GameSpeed.h"
 #include "state/Random.h"
 #include "state/SaveFile.h"
+#include "state/SaveRepair.h"
 
 namespace greenmoot {
 namespace {
@@ -194,6 +195,7 @@ bool GameState::load(int slot) {
     }
     referenceTime_ = file->header.referenceTime;
     copyInto(settings, file->data);
+    repairSettings(settings);
     applyForcedDisplayMode(settings);
     return true;
   }
@@ -213,6 +215,7 @@ bool GameState::load(int slot) {
   }
   referenceTime_ = file->header.referenceTime;
   copyInto(player, file->data);
+  repairPlayer(player);
   restoredFromBackup_[static_cast<std::size_t>(slot)] = fromBackup;
   rebuildPlants();
   return true;
