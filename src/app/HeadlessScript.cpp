@@ -163,10 +163,13 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::istream& 
   int lineNumber = 0;
   while (std::getline(input, raw)) {
     ++lineNumber;
-    const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == '#') {
+    if (const std::string_view trimmed = trim(raw); trimmed.empty() || trimmed.front() == '#') {
       continue;
     }
+    // Trailing spaces stay: `text` types them. Every other verb reads whole words.
+    std::string_view line = raw;
+    line.remove_prefix(line.find_first_not_of(" \t"));
+    line = line.substr(0, line.find_last_not_of('\r') + 1);
     ScriptCommand command;
     command.line = lineNumber;
     if (std::string message = parseLine(line, command); !message.empty()) {
