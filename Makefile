@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds treat warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: run test deps configure clean
+.PHONY: run test deps configure clean fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -20,6 +20,17 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Every reader of outside input under libFuzzer and the sanitizers, FUZZ_SECONDS each, in a
+# clang build of its own.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@./scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DGREENMOOT_FUZZ=ON -DGREENMOOT_TESTS=OFF -DGREENMOOT_BENCHMARKS=OFF >/dev/null
+	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	FUZZ_BUILD=$(CURDIR)/$(FUZZ_DIR) ./scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)
