@@ -22,9 +22,9 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// Splits off the next whitespace-separated word.
+// Splits off the next whitespace-separated word; what follows it keeps its spaces.
 std::string_view nextWord(std::string_view& rest) {
-  rest = trim(rest);
+  rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r"), rest.size()));
   const auto end = rest.find_first_of(" \t");
   const std::string_view word = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);

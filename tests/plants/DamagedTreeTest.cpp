@@ -27,9 +27,8 @@ TEST_F(DamagedTreeTest, ChildrenLeadingBackToTheRootEndEveryWalk) {
     auto plant = plantOf(record, kind, static_cast<unsigned>(kind));
     countEveryChildEntry(record);
     record.age = 30.0f;
-    setState(record.sections[1], SectionState::Pruned);
     EXPECT_FALSE(plant->isHeavilyPruned()) << kind;
-    EXPECT_TRUE(plant->isPruned() || sectionCount(record) < 3) << kind;
+    EXPECT_FALSE(plant->isPruned()) << kind;
     EXPECT_FALSE(plant->hasWitheredLeaves()) << kind;
     plant->addBlossoms(6, 3);
     EXPECT_LE(plant->blossomCount(), sectionCount(record) * kMaxBlossoms) << kind;
