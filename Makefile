@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds treat warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: run test deb deps configure clean
+.PHONY: run test deb deps configure clean fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -26,6 +26,17 @@ test: configure
 deb: configure
 	cmake --build $(BUILD_DIR) --target greenmoot greenmoot-scores sounds icons -j $(JOBS)
 	cd $(BUILD_DIR) && cpack -G DEB
+
+# Every reader of outside input under libFuzzer and the sanitizers, FUZZ_SECONDS each, in a
+# clang build of its own.
+FUZZ_SECONDS ?= 60
+FUZZ_DIR ?= build-fuzz
+fuzz:
+	@./scripts/install-deps.sh fuzz
+	@cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DGREENMOOT_FUZZ=ON -DGREENMOOT_TESTS=OFF -DGREENMOOT_BENCHMARKS=OFF >/dev/null
+	cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	FUZZ_BUILD=$(CURDIR)/$(FUZZ_DIR) ./scripts/run-fuzzers.sh $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, test and run Greenmoot.
-# Does nothing when every package is already present.
+# Does nothing when every package is already present. `install-deps.sh fuzz` adds clang.
 set -euo pipefail
 
 packages=(
@@ -15,6 +15,10 @@ packages=(
   libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
   xvfb xauth
 )
+# `make fuzz` builds with clang, whose runtime brings libFuzzer.
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -22,9 +22,9 @@ std::string_view trim(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
-// Splits off the next whitespace-separated word.
+// Splits off the next whitespace-separated word; what follows it keeps its spaces.
 std::string_view nextWord(std::string_view& rest) {
-  rest = trim(rest);
+  rest.remove_prefix(std::min(rest.find_first_not_of(" \t\r"), rest.size()));
   const auto end = rest.find_first_of(" \t");
   const std::string_view word = rest.substr(0, end);
   rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
@@ -163,10 +163,13 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parseScript(std::istream& 
   int lineNumber = 0;
   while (std::getline(input, raw)) {
     ++lineNumber;
-    const std::string_view line = trim(raw);
-    if (line.empty() || line.front() == '#') {
+    if (const std::string_view trimmed = trim(raw); trimmed.empty() || trimmed.front() == '#') {
       continue;
     }
+    // Trailing spaces stay: `text` types them. Every other verb reads whole words.
+    std::string_view line = raw;
+    line.remove_prefix(line.find_first_not_of(" \t"));
+    line = line.substr(0, line.find_last_not_of('\r') + 1);
     ScriptCommand command;
     command.line = lineNumber;
     if (std::string message = parseLine(line, command); !message.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plants/parts/PlantDesigns.h"
+#include "records/Saturating.h"
 
 namespace greenmoot {
 
@@ -46,7 +47,7 @@ int Plant::blossomCount() const {
     if (hasState(section, SectionState::Empty)) {
       break;
     }
-    count += section.blossomCount;
+    count += std::clamp(section.blossomCount, 0, kMaxBlossoms);
   }
   return count;
 }
@@ -67,11 +68,11 @@ int Plant::prunedBlossomCount() const {
 }
 
 void Plant::feed(int n) {
-  record_.vigor = std::min(record_.vigor + n, 110);
+  record_.vigor = std::min(saturatingAdd(record_.vigor, n), 110);
   record_.feedCount += 1;
 }
 
-void Plant::weaken(int n) { record_.vigor = std::max(record_.vigor - n, 50); }
+void Plant::weaken(int n) { record_.vigor = std::max(saturatingAdd(record_.vigor, -n), 50); }
 
 void Plant::clearHover() {
   hoverSection_ = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 
 #include "plants/parts/PartTemplate.h"
@@ -87,7 +88,7 @@ class Plant {
   int chooseFlowerPoint(const PlantSection& section);
   void wither();
   void witherSection(PlantSection& section);
-  void witherChildren(PlantSection& section, int depth);
+  void witherChildren(PlantSection& section, std::bitset<kMaxSections>& reached);
   bool drawBlossom(int x, int y, int variant, float s, bool highlight);
   void drawFallingPiece();
   template <typename Visit>
@@ -110,7 +111,9 @@ class Plant {
   int cutY_ = 0;
   float fallSpeed_ = 0;
   float cutScale_ = 0;
-  int drawDepth_ = 0;
+  // Sections drawn in the current drawing: a damaged save's children may lead back to a
+  // section already drawn, and each is drawn once.
+  std::bitset<kMaxSections> drawn_;
 };
 
 }  // namespace greenmoot

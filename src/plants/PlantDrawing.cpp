@@ -53,6 +53,7 @@ void Plant::draw(int x, int y, bool detectHover) {
 
 void Plant::drawBody(int x, int y, float scale) {
   if (partTable_ != nullptr) {
+    drawn_.reset();
     drawSection(0, *partTable_, x, y, scale, record_.age, false);
   }
 }
@@ -68,18 +69,19 @@ void Plant::drawSection(int index, const PartTable& table, int x, int y, float s
   }
   const PartTemplate* part = table.find(section.partId);
   const float local = age - section.birthAge;
-  // A tree is at most 60 sections deep; deeper means a damaged save whose children loop.
-  if (part == nullptr || local < 1.0f || drawDepth_ >= kMaxSections) {
+  if (part == nullptr || local < 1.0f || drawn_.test(static_cast<std::size_t>(index))) {
     return;
   }
-  ++drawDepth_;
+  drawn_.set(static_cast<std::size_t>(index));
   float t = 1.0f;
   const float growth = sectionGrowthHours();
   if (local < growth) {
     t = initialScale() + local / growth * (1.0f - initialScale());
   }
   if (index == 0) {
-    t = std::min(t, static_cast<float>(record_.vigor) / 100.0f);
+    // Vigor stays within 50..110 in play; a damaged save's value must not scale the plant
+    // past what the placement maths can hold.
+    t = std::min(t, static_cast<float>(std::clamp(record_.vigor, 50, 110)) / 100.0f);
   }
   const float s = scale * t;
   const bool highlighted = highlight || (index == hoverSection_ && hoverBlossom_ == -1);
@@ -107,7 +109,6 @@ void Plant::drawSection(int index, const PartTable& table, int x, int y, float s
     drawSection(child.section, table, x + dx, y + dy, s, local, highlighted);
   }
 
-  --drawDepth_;
   if (record_.health == 0) {
     return;
   }
@@ -203,6 +204,7 @@ void Plant::drawFallingPiece() {
       const std::int32_t state = section.state;
       setState(section, hasState(section, SectionState::Pruned) ? SectionState::Alive
                                                                 : SectionState::Withered);
+      drawn_.reset();
       drawSection(cutSection_, *partTable_, cutX_, cutY_, cutScale_, 1000.0f, false);
       section.state = state;
     } else if (cutBlossom_ >= 0 && cutBlossom_ < kMaxFlowerPoints) {

@@ -1,5 +1,6 @@
 // How a plant lives: age from the clock, the hourly step, first flowering and withering.
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <vector>
 
@@ -107,11 +108,13 @@ void Plant::hourlyStep() {
   GameState& state = GameState::instance();
   const PlayerBlock& player = state.player;
   PlantRecord& r = record_;
+  // Loading clamps it too; the sums below must not overflow whatever the block holds.
+  const int difficulty = std::clamp(player.difficulty, 0, 2);
   if (r.infested != 0) {
     if (randomBelow(100) < 50) {
       weaken(1);
     }
-    r.health -= player.difficulty + 1;
+    r.health -= difficulty + 1;
   } else {
     rollInfestation();
   }
@@ -121,8 +124,7 @@ void Plant::hourlyStep() {
   }
   applyHourlyHealth();
   const int tier = waterTier(player);
-  r.water -=
-      usesHalfWater(r.foliageKind) ? player.difficulty + 3 - tier : player.difficulty + 6 - tier;
+  r.water -= usesHalfWater(r.foliageKind) ? difficulty + 3 - tier : difficulty + 6 - tier;
   if (r.water < 100) {
     r.health -= 1;
     if (r.age < kFloweringAge && randomBelow(100) < 50) {
@@ -252,7 +254,8 @@ bool Plant::addOneBlossom() {
                              record_.foliageKind, i, section.partId);
       return false;
     }
-    if (section.blossomCount < part->flowerCount) {
+    if (section.blossomCount >= 0 &&
+        section.blossomCount < std::min(part->flowerCount, kMaxBlossoms)) {
       const int level = section.childCount + section.blossomCount + 1;
       candidates.push_back({i, level});
       highest = std::max(highest, level);
@@ -351,27 +354,27 @@ void Plant::wither() {
 }
 
 // A withering section takes its children along, whatever state they were in; living
-// children first pass it on to their own children. The depth guards against a damaged
-// save whose children loop back.
+// children first pass it on to their own children. Each section is reached once, even in
+// a damaged save whose children lead back up the tree.
 void Plant::witherSection(PlantSection& section) {
   setState(section, SectionState::Withered);
   section.blossomCount = 0;
-  witherChildren(section, 0);
+  std::bitset<kMaxSections> reached;
+  reached.set(static_cast<std::size_t>(&section - record_.sections.data()));
+  witherChildren(section, reached);
 }
 
-void Plant::witherChildren(PlantSection& section, int depth) {
-  if (depth >= kMaxSections) {
-    return;
-  }
+void Plant::witherChildren(PlantSection& section, std::bitset<kMaxSections>& reached) {
   const int children = std::clamp(section.childCount, 0, kMaxConnections);
   for (int k = 0; k < children; ++k) {
     const int index = section.children[static_cast<std::size_t>(k)].section;
-    if (index < 0 || index >= kMaxSections) {
+    if (index < 0 || index >= kMaxSections || reached.test(static_cast<std::size_t>(index))) {
       continue;
     }
+    reached.set(static_cast<std::size_t>(index));
     PlantSection& child = record_.sections[static_cast<std::size_t>(index)];
     if (hasState(child, SectionState::Alive)) {
-      witherChildren(child, depth + 1);
+      witherChildren(child, reached);
     }
     setState(child, SectionState::Withered);
     child.blossomCount = 0;

@@ -1,5 +1,7 @@
 // Cutting with the shears and what the nursery's buyers see of it.
 #include <algorithm>
+#include <bitset>
+#include <vector>
 
 #include "media/SoundManager.h"
 #include "plants/Plant.h"
@@ -48,21 +50,23 @@ bool Plant::cutHovered() {
 }
 
 // Walks the tree from the root, skipping dormant sections with everything below them, and
-// calls visit(index, prunedAbove) for every other section.
+// calls visit(index, prunedAbove) for every other section, each at most once.
 template <typename Visit>
 void Plant::walkPruning(Visit visit) const {
   struct Step {
     int index;
     bool pruned;
-    int depth;
   };
-  std::vector<Step> stack{{0, false, 0}};
+  std::bitset<kMaxSections> reached;
+  std::vector<Step> stack{{0, false}};
   while (!stack.empty()) {
     const Step step = stack.back();
     stack.pop_back();
-    if (step.index < 0 || step.index >= kMaxSections || step.depth > kMaxSections) {
+    if (step.index < 0 || step.index >= kMaxSections ||
+        reached.test(static_cast<std::size_t>(step.index))) {
       continue;
     }
+    reached.set(static_cast<std::size_t>(step.index));
     const PlantSection& section = record_.sections[static_cast<std::size_t>(step.index)];
     if (hasState(section, SectionState::Dormant) || hasState(section, SectionState::Empty)) {
       continue;
@@ -72,8 +76,7 @@ void Plant::walkPruning(Visit visit) const {
     visit(step.index, section, pruned);
     const int children = std::clamp(section.childCount, 0, kMaxConnections);
     for (int k = children - 1; k >= 0; --k) {
-      stack.push_back(
-          {section.children[static_cast<std::size_t>(k)].section, pruned, step.depth + 1});
+      stack.push_back({section.children[static_cast<std::size_t>(k)].section, pruned});
     }
   }
 }
@@ -105,13 +108,15 @@ bool Plant::hasWitheredLeaves() const {
     return false;
   }
   // Only through living sections: a withered section ends the walk below it.
-  std::vector<std::pair<int, int>> stack{{0, 0}};
+  std::bitset<kMaxSections> reached;
+  std::vector<int> stack{0};
   while (!stack.empty()) {
-    const auto [index, depth] = stack.back();
+    const int index = stack.back();
     stack.pop_back();
-    if (index < 0 || index >= kMaxSections || depth > kMaxSections) {
+    if (index < 0 || index >= kMaxSections || reached.test(static_cast<std::size_t>(index))) {
       continue;
     }
+    reached.set(static_cast<std::size_t>(index));
     const PlantSection& section = record_.sections[static_cast<std::size_t>(index)];
     if (hasState(section, SectionState::Withered)) {
       return true;
@@ -121,7 +126,7 @@ bool Plant::hasWitheredLeaves() const {
     }
     const int children = std::clamp(section.childCount, 0, kMaxConnections);
     for (int k = 0; k < children; ++k) {
-      stack.push_back({section.children[static_cast<std::size_t>(k)].section, depth + 1});
+      stack.push_back(section.children[static_cast<std::size_t>(k)].section);
     }
   }
   return false;

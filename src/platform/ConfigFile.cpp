@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include <climits>
@@ -18,6 +21,7 @@ namespace greenmoot {
 namespace {
 
 constexpr std::string_view kSection = "vrk";
+constexpr std::size_t kMaxConfigBytes = 64 * 1024;  // far more than any real vrk.ini
 
 std::optional<int> parseInt(const char* text) {
   char* end = nullptr;
@@ -48,10 +52,45 @@ int onEntry(void* user, const char* section, const char* name, const char* value
   return 1;
 }
 
-// The file's text for `key`; nothing when the file is missing, unreadable or malformed.
+// The whole file, when it is a regular file of at most kMaxConfigBytes. A FIFO or a
+// device in its place would block start-up or never end, so it is opened without waiting
+// and refused.
+std::optional<std::string> readSmallRegularFile(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    return std::nullopt;
+  }
+  std::optional<std::string> text;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+      static_cast<std::uintmax_t>(info.st_size) <= kMaxConfigBytes) {
+    std::string bytes(kMaxConfigBytes + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+      const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+      if (got < 0 && errno == EINTR) {
+        continue;
+      }
+      if (got <= 0) {
+        break;
+      }
+      filled += static_cast<std::size_t>(got);
+    }
+    if (filled <= kMaxConfigBytes) {  // a file that grew past the limit meanwhile is refused
+      bytes.resize(filled);
+      text = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+// The file's text for `key`; nothing when the file is missing, unreadable, not a regular
+// file, too large or malformed.
 std::optional<std::string> readFrom(const std::filesystem::path& file, std::string_view key) {
+  const auto text = readSmallRegularFile(file);
   Lookup lookup{key, std::nullopt};
-  if (ini_parse(file.c_str(), onEntry, &lookup) != 0) {
+  if (!text || ini_parse_string(text->c_str(), onEntry, &lookup) != 0) {
     return std::nullopt;
   }
   return lookup.value;

@@ -1,4 +1,5 @@
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -26,6 +27,22 @@ struct JpegError {
 
 void jpegQuiet(j_common_ptr) {}
 
+// A damaged progressive file can hold thousands of tiny scans, each costing a pass over
+// the whole picture; no real picture has more than a few dozen.
+constexpr int kMaxScans = 256;
+// The best packing a JPEG reaches is a few hundred pixels a byte (flat areas); a header
+// asking for more than this from its file is damaged, and would cost the whole picture's
+// memory and time to decode into grey.
+constexpr std::uint64_t kMaxPixelsPerByte = 1024;
+constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+
+void limitScans(j_common_ptr common) {
+  const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+  if (info->input_scan_number > kMaxScans) {
+    jpegFail(common);
+  }
+}
+
 // Everything that owns memory lives outside the function that calls setjmp, so the jump
 // leaves no C++ object in an undefined state.
 struct JpegDecodeJob {
@@ -46,9 +63,15 @@ bool runJpegDecode(JpegDecodeJob& job) {
     return false;
   }
   jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = kMaxDecoderMemory;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = limitScans;
+  info.progress = &progress;
   jpeg_mem_src(&info, job.data, static_cast<unsigned long>(job.size));
   if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK ||
-      !sensibleSize(info.image_width, info.image_height)) {
+      !sensibleSize(info.image_width, info.image_height) ||
+      std::uint64_t{info.image_width} * info.image_height >
+          kMaxPixelsPerByte * std::uint64_t{job.size}) {
     jpeg_destroy_decompress(&info);
     return false;
   }

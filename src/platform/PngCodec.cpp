@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <vector>
 
 #include <png.h>
@@ -6,6 +7,14 @@
 
 namespace greenmoot {
 namespace codec {
+namespace {
+
+// Deflate packs at most 1032 bytes into one and a 1-bit picture holds 8 pixels a byte: a
+// header declaring more pixels than that from its file is damaged, and is refused before
+// the whole picture's memory is taken for it.
+constexpr std::uint64_t kMaxPixelsPerByte = 8 * 1032;
+
+}  // namespace
 
 ImageFile decodePng(const std::uint8_t* data, std::size_t size) {
   png_image image{};
@@ -13,7 +22,8 @@ ImageFile decodePng(const std::uint8_t* data, std::size_t size) {
   if (png_image_begin_read_from_memory(&image, data, size) == 0) {
     return invalid();
   }
-  if (!sensibleSize(image.width, image.height)) {
+  if (!sensibleSize(image.width, image.height) ||
+      std::uint64_t{image.width} * image.height > kMaxPixelsPerByte * std::uint64_t{size}) {
     png_image_free(&image);
     return invalid();
   }
@@ -37,8 +47,8 @@ ImageFile decodePng(const std::uint8_t* data, std::size_t size) {
 namespace {
 
 // Encodes 0xAARRGGBB pixels as 8-bit RGBA (with opacity) or RGB and writes the file.
-bool writePng(const std::filesystem::path& path, const std::uint32_t* pixels, int width,
-              int height, bool withAlpha) {
+bool writePng(const std::filesystem::path& path, const std::uint32_t* pixels, int width, int height,
+              bool withAlpha) {
   if (pixels == nullptr || width <= 0 || height <= 0) {
     return false;
   }

@@ -16,6 +16,7 @@
 #include "records/GameSpeed.h"
 #include "state/Random.h"
 #include "state/SaveFile.h"
+#include "state/SaveRepair.h"
 
 namespace greenmoot {
 namespace {
@@ -201,6 +202,7 @@ bool GameState::load(int slot) {
     }
     referenceTime_ = file->header.referenceTime;
     copyInto(settings, file->data);
+    repairSettings(settings);
     applyForcedDisplayMode(settings);
     return true;
   }
@@ -220,6 +222,7 @@ bool GameState::load(int slot) {
   }
   referenceTime_ = file->header.referenceTime;
   copyInto(player, file->data);
+  repairPlayer(player);
   restoredFromBackup_[static_cast<std::size_t>(slot)] = fromBackup;
   rebuildPlants();
   return true;

@@ -80,6 +80,20 @@ TEST(HeadlessScript, TypedTextBecomesLatin1) {
   EXPECT_EQ(commands[0].text, "caf\xE9 !");
 }
 
+// Only `text` keeps the spaces at the end of its line; other verbs read whole words.
+TEST(HeadlessScript, TextKeepsTrailingSpaces) {
+  const auto result = parse("0 text a b  \n1 text  \r\n  2 mouse 3 4   \n3 key Return \t\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(result))
+      << std::get<ScriptError>(result).line << ": " << std::get<ScriptError>(result).message;
+  const auto& commands = std::get<std::vector<ScriptCommand>>(result);
+  ASSERT_EQ(commands.size(), 4u);
+  EXPECT_EQ(commands[0].text, "a b  ");
+  EXPECT_EQ(commands[1].text, " ");
+  EXPECT_EQ(commands[2].x, 3);
+  EXPECT_EQ(commands[2].y, 4);
+  EXPECT_EQ(commands[3].key, Key::Return);
+}
+
 TEST(HeadlessScript, RejectsMalformedLinesNamingTheLine) {
   struct Case {
     const char* text;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <climits>
 #include <gtest/gtest.h>
 
 #include "PlantTestSupport.h"
@@ -105,6 +106,26 @@ TEST_F(PlantDrawingTest, SectionsGrowFromTheirInitialScaleAndTheRootKeepsToVigor
   plant->addBlossoms(2, 0);
   plant->draw(400, 300, false);
   EXPECT_FLOAT_EQ(record.sections[0].drawnScale, 0.85f);
+}
+
+// A damaged save: every unused child entry counted in (each reads as the root again) and
+// the lowest vigor. The drawing ends, draws each section once and keeps the root's scale
+// within the vigor range.
+TEST_F(PlantDrawingTest, ChildrenLoopingToTheRootAreDrawnOnce) {
+  for (const int kind : {1, 7, 13, 19}) {
+    PlantRecord record;
+    auto plant = plantOf(record, kind, 11);
+    for (PlantSection& section : record.sections) {
+      section.childCount = kMaxChildren;
+    }
+    record.age = 40.0f;
+    record.vigor = INT_MIN;
+    plant->addBlossoms(4, 2);
+    for (int frame = 0; frame < 3; ++frame) {
+      plant->draw(400, 300, true);
+    }
+    EXPECT_FLOAT_EQ(record.sections[0].drawnScale, 0.5f) << kind;
+  }
 }
 
 // The exact hit test answers as reading the display before and after each part would:
