@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev fonts-dejavu-core fonts-comfortaa fonts-open-sans
   libvorbis-dev libfluidsynth-dev timgm6mb-soundfont
-  xvfb xauth
+  libx11-dev xvfb xauth openbox xdotool x11-utils x11-apps
 )
 # `make fuzz` builds with clang, whose runtime brings libFuzzer.
 if [ "${1:-}" = fuzz ]; then

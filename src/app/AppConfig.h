@@ -19,7 +19,7 @@ struct AppConfig {
   bool runWhileInactive = false;  // keep running frames while minimised
   int width = 800;
   int height = 600;
-  unsigned windowStyle = 0x400000;  // non-zero: a fixed-size framed window
+  unsigned windowStyle = 0;  // 0: a sizing border (resizable, maximisable); else fixed size
 };
 
 }  // namespace greenmoot

@@ -311,6 +311,7 @@ void AppFramework::dispatch(const PlatformEvent& event, bool scripted) {
     case Kind::Quit: quit_ = true; break;
     case Kind::Minimised: minimise(); break;
     case Kind::Restored: restore(); break;
+    case Kind::ToggleFullScreen: onToggleFullScreen(); break;
     case Kind::FocusGained: onActivate(); break;
     case Kind::FocusLost: onDeactivate(); break;
     case Kind::KeyDown:

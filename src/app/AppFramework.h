@@ -74,6 +74,8 @@ class AppFramework : public WindowHost {
   virtual void onLButtonDown(int /*x*/, int /*y*/) {}
   virtual void onLButtonUp(int /*x*/, int /*y*/) {}
   virtual void onMouseMove(int /*x*/, int /*y*/) {}
+  // Alt+Enter, on every screen and over every dialog.
+  virtual void onToggleFullScreen() {}
 
   // Turns one window message into the hooks above.
   void dispatch(const PlatformEvent& event, bool scripted);

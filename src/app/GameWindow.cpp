@@ -1,5 +1,7 @@
 #include "app/GameWindow.h"
 
+#include "media/Graphics.h"
+#include "state/GameState.h"
 #include "ui/Events.h"
 #include "ui/InputRouter.h"
 #include "ui/KeyTable.h"
@@ -42,5 +44,23 @@ void GameWindow::onLButtonDown(int x, int y) { InputRouter::instance().mouse(MOU
 void GameWindow::onLButtonUp(int x, int y) { InputRouter::instance().mouse(MOUSE_RELEASE, x, y); }
 
 void GameWindow::onMouseMove(int x, int y) { InputRouter::instance().mouse(MOUSE_MOVE, x, y); }
+
+// The choice goes into the same setting the options dialog keeps, so it is saved with the
+// settings and the dialog shows it.
+void GameWindow::onToggleFullScreen() {
+  Graphics* graphics = Graphics::instance();
+  if (graphics == nullptr) {
+    return;
+  }
+  const bool fullScreen = graphics->isWindowed();
+  if (fullScreen) {
+    graphics->goFullScreen();
+  } else {
+    graphics->goWindowed();
+  }
+  if (graphics->isWindowed() != fullScreen) {
+    GameState::instance().settings.fullScreen = fullScreen ? 1 : 0;
+  }
+}
 
 }  // namespace greenmoot

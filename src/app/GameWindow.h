@@ -4,7 +4,8 @@
 
 namespace greenmoot {
 
-// The game's window: turns window input and focus changes into events of the input router.
+// The game's window: turns window input and focus changes into events of the input router,
+// and swaps full screen and window on Alt+Enter as the options' full-screen choice does.
 class GameWindow final : public AppFramework {
  public:
   GameWindow(AppConfig config, PlatformServices& services);
@@ -19,6 +20,7 @@ class GameWindow final : public AppFramework {
   void onLButtonDown(int x, int y) override;
   void onLButtonUp(int x, int y) override;
   void onMouseMove(int x, int y) override;
+  void onToggleFullScreen() override;
 };
 
 }  // namespace greenmoot

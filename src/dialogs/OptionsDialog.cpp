@@ -112,7 +112,6 @@ OptionsDialog::OptionsDialog(std::string_view closeCaption, bool green)
   musicPosition_ = positionOf(player.musicVolume);
   fullScreenRow_ =
       readConfigInt("ForceFullScreen", 0) == 0 && readConfigInt("ForceWindowed", 0) == 0;
-  fullScreenChoice_ = state.settings.fullScreen != 0;
 
   for (std::size_t i = 0; i < trackBoxes_.size(); ++i) {
     auto box = std::make_unique<CheckBox>(kFirstTrackId + static_cast<int>(i), &checkStrip_,
@@ -215,9 +214,13 @@ void OptionsDialog::drag(int x) {
   }
 }
 
+// Read from the setting at every draw: Alt+Enter changes it while the dialog is open.
+bool OptionsDialog::fullScreenChoice() const {
+  return GameState::instance().settings.fullScreen != 0;
+}
+
 void OptionsDialog::chooseFullScreen(bool on) {
   GameState::instance().settings.fullScreen = on ? 1 : 0;
-  fullScreenChoice_ = on;
   Graphics* graphics = Graphics::instance();
   if (graphics == nullptr) {
     return;
@@ -288,8 +291,8 @@ void OptionsDialog::drawContent() {
 
   if (fullScreenRow_) {
     label(kFullScreenText, kLabelLeft, kFullScreenRow);
-    drawRadio(column(0), kFullScreenRow, fullScreenChoice_);
-    drawRadio(column(1), kFullScreenRow, !fullScreenChoice_);
+    drawRadio(column(0), kFullScreenRow, fullScreenChoice());
+    drawRadio(column(1), kFullScreenRow, !fullScreenChoice());
     label(kOnText, column(0), kFullScreenLabelsRow);
     label(kOffText, column(1), kFullScreenLabelsRow);
   }

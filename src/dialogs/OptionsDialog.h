@@ -41,7 +41,7 @@ class OptionsDialog final : public Dialog {
   Slider dragging() const { return dragging_; }
   // Hidden while the settings file forces a display mode.
   bool showsFullScreenRow() const { return fullScreenRow_; }
-  bool fullScreenChoice() const { return fullScreenChoice_; }
+  bool fullScreenChoice() const;
   const CheckBox& trackBox(int track) const;  // 1..4
   const Button& closeButton() const { return *close_; }
 
@@ -68,7 +68,6 @@ class OptionsDialog final : public Dialog {
   int musicPosition_ = 0;
   Slider dragging_ = Slider::kNone;
   bool fullScreenRow_ = true;
-  bool fullScreenChoice_ = false;
 };
 
 }  // namespace greenmoot

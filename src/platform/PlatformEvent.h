@@ -9,17 +9,18 @@ namespace greenmoot {
 // One input or window happening, in display pixels (800 x 600 space).
 struct PlatformEvent {
   enum class Kind {
-    Quit,         // the window was closed
+    Quit,  // the window was closed
     MouseMove,
     LeftDown,
     LeftUp,
     KeyDown,
     KeyUp,
-    Text,         // one typed ISO 8859-1 character in `ch`
+    Text,  // one typed ISO 8859-1 character in `ch`
     FocusGained,
     FocusLost,
-    Minimised,    // the window was iconified or hidden
-    Restored,     // the window came back from being minimised
+    Minimised,         // the window was iconified or hidden
+    Restored,          // the window came back from being minimised
+    ToggleFullScreen,  // the player asked to swap full screen and window (Alt+Enter)
   };
 
   Kind kind = Kind::Quit;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Display.h"
+#include "platform/Letterbox.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -11,8 +12,9 @@ struct SDL_Texture;
 
 namespace greenmoot {
 
-// The real window: SDL2 with a streaming texture that is scaled to the window with
-// black bars where the aspect ratio differs.
+// The real window: SDL2 with a streaming texture that is scaled to the window's drawable
+// size with black bars where the aspect ratio differs ("IntegerScaling=1" in vrk.ini keeps
+// the scale a whole number).
 class SdlDisplay final : public Display {
  public:
   SdlDisplay();
@@ -41,6 +43,11 @@ class SdlDisplay final : public Display {
 
  private:
   bool translate(const void* sdlEvent, PlatformEvent& event);
+  void placeUnmanagedWindow(bool fullScreen);
+  // Where the frame sits in the drawable as it is now.
+  Letterbox layout() const;
+  // A point in window coordinates as a frame pixel, clamped to the frame.
+  PixelPoint toFrame(int windowX, int windowY) const;
 
   bool videoStarted_ = false;
   SDL_Window* window_ = nullptr;
@@ -50,6 +57,10 @@ class SdlDisplay final : public Display {
   int height_ = 0;
   bool vsyncAvailable_ = false;
   bool cursorShown_ = true;
+  bool integerScaling_ = false;
+  bool swallowEnterUp_ = false;
+  bool coveredByHand_ = false;  // full screen made without a window manager
+  Letterbox box_;               // where the last frame was drawn
   // The frame on screen: an unchanged frame is not sent again unless the window
   // needs repainting, which keeps a still screen almost free.
   std::vector<std::uint32_t> shown_;
