@@ -153,8 +153,10 @@ void repairPlayer(PlayerBlock& player) {
   player.businessNameLength = std::clamp(player.businessNameLength, 0,
                                          static_cast<std::int32_t>(player.businessName.size() - 1));
   player.difficulty = std::clamp(player.difficulty, 0, 2);
-  player.musicVolume = within(player.musicVolume, 0.0f, 1.0f, 0.5f);
-  player.soundVolume = within(player.soundVolume, 0.0f, 1.0f, 0.5f);
+  // The volume slider's far end is 240 steps of 0.004237288: a little over 1.
+  constexpr float kLoudest = 240 * 0.004237288f;
+  player.musicVolume = within(player.musicVolume, 0.0f, kLoudest, 0.5f);
+  player.soundVolume = within(player.soundVolume, 0.0f, kLoudest, 0.5f);
   for (std::int32_t& track : player.musicTracks) {
     track = track != 0 ? 1 : 0;
   }

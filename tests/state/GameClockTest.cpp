@@ -50,6 +50,7 @@ TEST_F(GameClockTest, HugeJumpsStopAtTheEndsOfTheCalendarAndTheGameClock) {
   // Well short of the 32-bit limit, so that days added to it still fit.
   EXPECT_EQ(state().clockSeconds(), std::numeric_limits<std::int32_t>::max() - (1 << 24));
   clock_->jump(std::numeric_limits<std::int64_t>::min());
+  clock_->jump(std::numeric_limits<std::int64_t>::min());
   EXPECT_EQ(clock_->epochMillis(), 0);
   EXPECT_EQ(state().clockSeconds(), 0);
 }
