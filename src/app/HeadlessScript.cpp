@@ -5,11 +5,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Clock.h"
 #include "platform/Latin1.h"
 #include "ui/KeyTable.h"
 
 namespace greenmoot {
 namespace {
+
+// Beyond these a script asks for nothing the game could show: points far off the display,
+// jumps past either end of the calendar.
+constexpr int kFarthestPoint = 100'000;
+constexpr std::int64_t kLongestJump = kLatestEpochMillis / 1000;
 
 using Verb = ScriptCommand::Verb;
 
@@ -99,6 +105,11 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
       if (!parseNumber(xWord, command.x) || !parseNumber(yWord, command.y)) {
         return std::string(verbWord) + " needs two whole numbers X Y, or bug";
       }
+      const auto far = [](int v) { return v > kFarthestPoint || v < -kFarthestPoint; };
+      if (far(command.x) || far(command.y)) {
+        return std::string(verbWord) + " takes points within " + std::to_string(kFarthestPoint) +
+               " pixels of the display";
+      }
       break;
     }
     case Verb::Key: {
@@ -118,6 +129,10 @@ std::string parseLine(std::string_view line, ScriptCommand& command) {
     case Verb::Clock:
       if (!parseNumber(nextWord(rest), command.seconds)) {
         return "clock needs a number of seconds, like +3600";
+      }
+      if (command.seconds > kLongestJump || command.seconds < -kLongestJump) {
+        return "clock jumps at most " + std::to_string(kLongestJump) +
+               " seconds (the whole calendar up to the year 9999)";
       }
       break;
     case Verb::Screenshot:

@@ -118,6 +118,12 @@ TEST(HeadlessScript, RejectsMalformedLinesNamingTheLine) {
       {"0 until screen 2 within\n", 1, "within"},
       {"0 until screen 2 within 0\n", 1, "within"},
       {"0 until screen 2 soon\n", 1, "soon"},
+      // Nothing of the game lies that far off, and the calendar ends in the year 9999.
+      {"0 mouse 2147483647 1\n", 1, "within"},
+      {"0 press 1 -2147483648\n", 1, "within"},
+      {"0 click 100001 0\n", 1, "within"},
+      {"0 clock +9223372036854775807\n", 1, "at most"},
+      {"0 clock -253402300800\n", 1, "at most"},
   };
   for (const Case& c : cases) {
     const auto result = parse(c.text);
