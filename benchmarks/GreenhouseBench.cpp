@@ -28,6 +28,7 @@
 #include "state/GameState.h"
 #include "state/NewGame.h"
 #include "state/ScreenId.h"
+#include "support/GrownPots.h"
 #include "support/ScratchFolder.h"
 #include "ui/InputRouter.h"
 #include "ui/TextService.h"
@@ -44,21 +45,9 @@ void fillGreenhouse() {
   PlayerBlock& player = state.player;
   player.gameSpeed = 10;
   player.gameStartTime = 1;
-  PlantManager& manager = PlantManager::instance();
   for (int index = 0; index < 15; ++index) {
-    PlantRecord& pot = player.pots[static_cast<std::size_t>(index)];
-    pot.hasSoil = 1;
-    pot.water = 800;
-    SeedRecord seed = SeedRecord::empty();
-    seed.foliageKind = 1 + index * 3 % 23;
-    seed.flowerKind = 1 + index * 5 % 23;
-    seed.picture = 4 * seed.foliageKind - 4;
-    manager.plantSeed(seed, index / 5, index % 5);
-    pot.age = 40.0f;
-    pot.steppedAge = 40.0f;
-    pot.targetAge = 40.0f;
-    pot.health = 100;
-    manager.plantAt(index / 5, index % 5)->addBlossoms(6, 3);
+    test::plantGrown(player, index, 1 + index * 3 % 23, 1 + index * 5 % 23, 40.0f, 100);
+    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(6, 3);
   }
 }
 

@@ -29,7 +29,7 @@
 #include "shop/NewGameRules.h"
 #include "state/GameState.h"
 #include "state/ScreenId.h"
-#include "support/ScratchFolder.h"
+#include "support/GrownPots.h"
 #include "ui/InputRouter.h"
 #include "ui/TextService.h"
 #include "ui/UiClock.h"
@@ -65,23 +65,14 @@ void fillNursery() {
   }
   player.magicPlantRestored.fill(1);
   player.bugCollected.fill(1);
-  PlantManager& manager = PlantManager::instance();
   for (int index = 0; index < 15; ++index) {
-    PlantRecord& pot = player.pots[static_cast<std::size_t>(index)];
-    SeedRecord seed = SeedRecord::empty();
-    seed.foliageKind = 1 + index * 3 % 23;
-    seed.flowerKind = 1 + index * 5 % 23;
-    seed.picture = 4 * seed.foliageKind - 4;
-    manager.plantSeed(seed, index / 5, index % 5);
-    pot.age = 40.0f;
-    pot.steppedAge = 40.0f;
-    pot.targetAge = 40.0f;
-    pot.health = 100;
-    pot.forSale = 1;
-    manager.plantAt(index / 5, index % 5)->addBlossoms(6, 3);
+    const int foliage = 1 + index * 3 % 23;
+    const int flower = 1 + index * 5 % 23;
+    test::plantGrown(player, index, foliage, flower, 40.0f, 100).forSale = 1;
+    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(6, 3);
     // Dear enough that the plants stay on their tables while the frames are timed.
-    player.speciesPrice[static_cast<std::size_t>(seed.foliageKind)]
-                       [static_cast<std::size_t>(seed.flowerKind)] = 1'000'000;
+    player.speciesPrice[static_cast<std::size_t>(foliage)][static_cast<std::size_t>(flower)] =
+        1'000'000;
   }
 }
 

@@ -64,9 +64,6 @@ class Crowd final {
   int count() const { return count_; }
   const Visitor& visitor(int index) const { return *visitors_[static_cast<std::size_t>(index)]; }
   Visitor& visitor(int index) { return *visitors_[static_cast<std::size_t>(index)]; }
-  const Visitor& clerk() const { return clerk_; }
-  const WalkGrid& grid() const { return grid_; }
-  const std::array<int, kRecords>& drawOrder() const { return drawOrder_; }
 
   // The display places (0..14) whose plants are ready for sale, in order.
   static std::vector<int> placesForSale();

@@ -6,6 +6,7 @@
 #include "bugs/BugKinds.h"
 #include "media/ImageBank.h"
 #include "nursery/NurseryItems.h"
+#include "nursery/NurseryLayout.h"
 #include "plants/MagicPlants.h"
 #include "plants/PlantManager.h"
 #include "records/PlayerBlock.h"
@@ -37,6 +38,12 @@ struct Piece {
 
 constexpr int kTable = 199;  // "singleTable1.png"
 
+// A magic plant's stand: its row of the magic plants, at the stand's point.
+constexpr Piece stand(std::size_t magicRow, std::size_t standIndex) {
+  const PlacePoint& at = kStandPoints[standIndex];
+  return Piece{static_cast<int>(magicRow), at.x, at.y, When::kMagic};
+}
+
 constexpr Piece kBack[] = {
     {216, 740, 143},                                  // "barrelBush1.png"
     {111, 122, 473, When::kOwned, kItemStoneTurtle},  // "turtle1.png"
@@ -44,8 +51,8 @@ constexpr Piece kBack[] = {
     {124, 324, 12, When::kOwned, kItemGate},          // "gate3BG.png"
     {127, 280, 168, When::kOwned, kItemFountain},     // "fountainBGOverlay.png"
     {215, 326, 256, When::kNotOwned, kItemFountain},  // "GrassKnoll.png"
-    {static_cast<int>(kFabledRoseOfVellora), 318, 342, When::kMagic},
-    {static_cast<int>(kMagicTreeOfFragrance), 478, 342, When::kMagic},
+    stand(kFabledRoseOfVellora, 0),
+    stand(kMagicTreeOfFragrance, 1),
     {193, 182, 5, When::kOwned, kItemSign},               // "sign2.png"
     {192, 182, 5, When::kNotOwned, kItemSign},            // "sign1.png"
     {125, 0, 58, When::kOwned, kItemFence},               // "fence3BG.png"
@@ -84,10 +91,10 @@ constexpr Piece kFront[] = {
     {kTable, 457, 95},
     {113, 717, 87},   // "waterBarrel1.png"
     {209, 744, 355},  // "EBushTable1.png"
-    {static_cast<int>(kRoseOfJoy), 340, 245, When::kMagic},
-    {static_cast<int>(kFruitOfLife), 460, 245, When::kMagic},
-    {static_cast<int>(kGoldenBerriesOfWealth), 275, 290, When::kMagic},
-    {static_cast<int>(kFlowerOfKnowledge), 525, 290, When::kMagic},
+    stand(kRoseOfJoy, 2),
+    stand(kFruitOfLife, 3),
+    stand(kGoldenBerriesOfWealth, 4),
+    stand(kFlowerOfKnowledge, 5),
     {119, 735, 369, When::kOwned, kItemSundial},          // "sundial1.png"
     {206, 734, 345},                                      // "PointyBushE1.png"
     {207, 717, 446},                                      // "bushDetailE2.png"

@@ -46,7 +46,6 @@ class NurseryScreen final : public Screen {
            static_cast<int>(saleRing_.size());
   }
   int visitorTarget() const { return visitorTarget_; }
-  int shoppers() const { return shoppers_; }
   bool gliding() const { return glide_.active(); }
 
  protected:

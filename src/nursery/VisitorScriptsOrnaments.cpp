@@ -184,6 +184,15 @@ void fountain(ScriptBuilder& s) {
   }
 }
 
+// Gestures at the dial from its right, then looks up and round to the front.
+void readDialFromTheRight(ScriptBuilder& s) {
+  s.poses({9, 18, 9, 18}, 200, 100);
+  s.pose(kPoseStand, 200, 200);
+  s.face(1, 2);
+  s.pose(kPoseStand, 200, 200);
+  s.face(1, 1);
+}
+
 // The sundial and the lantern by it.
 void dial(ScriptBuilder& s) {
   const int b = randomBelow(24);
@@ -204,11 +213,7 @@ void dial(ScriptBuilder& s) {
     }
     e = 6;
   } else {
-    s.poses({9, 18, 9, 18}, 200, 100);
-    s.pose(kPoseStand, 200, 200);
-    s.face(1, 2);
-    s.pose(kPoseStand, 200, 200);
-    s.face(1, 1);
+    readDialFromTheRight(s);
     e = 9;
   }
   s.pose(kPoseStand, 400, 500);
@@ -232,11 +237,7 @@ void dial(ScriptBuilder& s) {
     s.face(2, 2);
     e = 8;
   } else {
-    s.poses({9, 18, 9, 18}, 200, 100);
-    s.pose(kPoseStand, 200, 200);
-    s.face(1, 2);
-    s.pose(kPoseStand, 200, 200);
-    s.face(1, 1);
+    readDialFromTheRight(s);
     if (ScriptBuilder::chance(20)) {
       s.pose(kPoseIdle, 1000, 2000);
     }

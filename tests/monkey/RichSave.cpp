@@ -12,6 +12,7 @@
 #include "platform/VirtualClock.h"
 #include "shop/NewGameRules.h"
 #include "state/GameState.h"
+#include "support/GrownPots.h"
 
 namespace greenmoot::monkey {
 namespace {
@@ -19,23 +20,12 @@ namespace {
 constexpr std::int64_t kStartMillis = 1'767'225'600'000;
 
 void growEveryPot(PlayerBlock& player) {
-  PlantManager& plants = PlantManager::instance();
   for (int index = 0; index < kPotCount; ++index) {
-    PlantRecord& pot = player.pots[static_cast<std::size_t>(index)];
-    pot.hasSoil = 1;
-    pot.water = 600;
-    SeedRecord seed = SeedRecord::empty();
-    seed.foliageKind = 1 + index * 7 % 23;
-    seed.flowerKind = 1 + index * 11 % 23;
-    seed.picture = 4 * seed.foliageKind - 4;
-    plants.plantSeed(seed, index / 5, index % 5);
-    pot.age = 20.0f + static_cast<float>(index);
-    pot.steppedAge = pot.age;
-    pot.targetAge = pot.age;
-    pot.health = 40 + 4 * index;
+    PlantRecord& pot = test::plantGrown(player, index, 1 + index * 7 % 23, 1 + index * 11 % 23,
+                                        20.0f + static_cast<float>(index), 40 + 4 * index, 600);
     pot.forSale = index % 3 == 0 ? 1 : 0;
     pot.infested = index == 4 ? 1 : 0;
-    plants.plantAt(index / 5, index % 5)->addBlossoms(3, 2);
+    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(3, 2);
   }
 }
 
