@@ -178,10 +178,11 @@ TEST(WindowedRun, OpensTheRealWindowUnderAVirtualDisplay) {
   ScratchFolder folder;
   folder.write("shot.txt", "0 mouse 400 300\n20 screenshot " + (folder / "window.png").string() +
                                "\n21 quit\n");
-  const int status =
-      runGameBinary("--script '" + (folder / "shot.txt").string() + "' --data-dir '" +
-                        (folder / "data").string() + "'",
-                    folder / "errors.txt", "xvfb-run -a -s '-screen 0 1024x768x24' ");
+  const int status = runGameBinary(
+      "--script '" + (folder / "shot.txt").string() + "' --data-dir '" +
+          (folder / "data").string() + "'",
+      folder / "errors.txt",
+      std::string(test::kWindowedEnvironment) + "xvfb-run -a -s '-screen 0 1024x768x24' ");
   ASSERT_EQ(status, 0) << readFile(folder / "errors.txt");
   EXPECT_EQ(pngSize(folder / "window.png"), std::make_pair(800, 600));
 }

@@ -17,6 +17,12 @@
 
 namespace greenmoot::test {
 
+// Shell prefix for a game shown in a real X window. The GL driver SDL loads for the window
+// keeps a few start-up blocks and is unloaded again before exit, so a leak checker cannot
+// name it in a suppression; leaks stay checked in every headless run of the same code.
+inline constexpr const char* kWindowedEnvironment =
+    "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" ";
+
 // Runs the game binary with `arguments` (a shell fragment), standard error into `errors`;
 // returns its exit status, or -1 when it did not exit normally.
 inline int runGameBinary(const std::string& arguments, const std::filesystem::path& errors,
@@ -41,6 +47,11 @@ inline nlohmann::json saveOf(const ScratchFolder& folder, int slot) {
       "' 2>&1";
   EXPECT_EQ(std::system(command.c_str()), 0) << readFile(out);
   return nlohmann::json::parse(readFile(out));
+}
+
+// The JSON that a script's `dump` wrote to `folder`/name.json.
+inline nlohmann::json dumped(const ScratchFolder& folder, const std::string& name) {
+  return nlohmann::json::parse(readFile(folder / (name + ".json")));
 }
 
 // Width and height from a PNG file's header; 0 x 0 when it is not a PNG.

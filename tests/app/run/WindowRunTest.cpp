@@ -58,8 +58,8 @@ class WindowedGame {
         .at(41 + linger, "quit");
     folder.write("window.txt", script.text());
     game_ = std::make_unique<Child>(
-        screen.environment() + "XDG_CONFIG_HOME='" + (folder / "config").string() +
-        "' exec timeout 90 '" + GREENMOOT_BINARY + "' --script '" +
+        screen.environment() + test::kWindowedEnvironment + "XDG_CONFIG_HOME='" +
+        (folder / "config").string() + "' exec timeout 90 '" + GREENMOOT_BINARY + "' --script '" +
         (folder / "window.txt").string() + "' --data-dir '" + (folder / "data").string() + "' 2>'" +
         (folder / "errors.txt").string() + "' >/dev/null");
   }
