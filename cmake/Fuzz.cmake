@@ -7,7 +7,8 @@ if(GREENMOOT_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "GREENMOOT_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
   endif()
+  # -O1 with line tables only: the sanitizers' usual setting, and quick to compile.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -g)
+                      -fno-omit-frame-pointer -O1 -gline-tables-only)
   add_link_options(-fsanitize=address,undefined)
 endif()
