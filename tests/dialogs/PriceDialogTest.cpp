@@ -122,7 +122,7 @@ TEST_F(PriceDialogTest, ArrowsThenCancelKeepTheChangedPrice) {
   EXPECT_EQ(price(), 70);
 }
 
-struct KeyCase {
+struct PriceKeyCase {
   const char* name;
   int code;
   int character;
@@ -130,12 +130,12 @@ struct KeyCase {
   int price;
 };
 
-void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
+void PrintTo(const PriceKeyCase& key, std::ostream* out) { *out << key.name; }
 
-class PriceKeysTest : public PriceDialogTest, public ::testing::WithParamInterface<KeyCase> {};
+class PriceKeysTest : public PriceDialogTest, public ::testing::WithParamInterface<PriceKeyCase> {};
 
 TEST_P(PriceKeysTest, KeysAnswer) {
-  const KeyCase& key = GetParam();
+  const PriceKeyCase& key = GetParam();
   PriceDialog dialog;
   open(dialog);
   clearField();
@@ -147,8 +147,9 @@ TEST_P(PriceKeysTest, KeysAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PriceKeysTest,
-                         ::testing::Values(KeyCase{"EnterTakesTheTypedPrice", 1003, 13, 0, 77},
-                                           KeyCase{"EscapeKeepsTheOldPrice", 1000, 27, -1, 50}),
+                         ::testing::Values(PriceKeyCase{"EnterTakesTheTypedPrice", 1003, 13, 0, 77},
+                                           PriceKeyCase{"EscapeKeepsTheOldPrice", 1000, 27, -1,
+                                                        50}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 // One price per species: the other plant of the species shows the new price.

@@ -39,22 +39,22 @@ TEST_F(GreenhouseNoticesTest, ANoticeComesWithTheNextTwoSecondTick) {
   EXPECT_EQ(dialogs().size(), 1u);
 }
 
-struct PauseCase {
+struct NoticePauseCase {
   const char* name;
   int id;
   int pauseSeconds;  // until the tick after it
   bool bell;
 };
 
-void PrintTo(const PauseCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NoticePauseCase& c, std::ostream* out) { *out << c.name; }
 
 class NoticePauseTest : public GreenhouseNoticesTest,
-                        public ::testing::WithParamInterface<PauseCase> {};
+                        public ::testing::WithParamInterface<NoticePauseCase> {};
 
 // After a notice the tick waits 3 seconds, or 4 after a tutorial message other than the
 // early prompts, before the next notice may come.
 TEST_P(NoticePauseTest, TheTickAfterANoticeWaits) {
-  const PauseCase& c = GetParam();
+  const NoticePauseCase& c = GetParam();
   ASSERT_TRUE(state().postNotice(c.id, SCREEN_GREENHOUSE));
   ASSERT_TRUE(state().postNotice(196, SCREEN_GREENHOUSE));
   bool bell = false;
@@ -70,12 +70,12 @@ TEST_P(NoticePauseTest, TheTickAfterANoticeWaits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Notices, NoticePauseTest,
-                         ::testing::Values(PauseCase{"PlainMessage", 118, 3, false},
-                                           PauseCase{"DeadPlantMessage", 196, 4, true},
-                                           PauseCase{"EarlyPrompt", 169, 3, true},
-                                           PauseCase{"Confirmation", 170, 4, true},
-                                           PauseCase{"LatePrompt", 189, 4, true},
-                                           PauseCase{"Welcome", 195, 4, true}),
+                         ::testing::Values(NoticePauseCase{"PlainMessage", 118, 3, false},
+                                           NoticePauseCase{"DeadPlantMessage", 196, 4, true},
+                                           NoticePauseCase{"EarlyPrompt", 169, 3, true},
+                                           NoticePauseCase{"Confirmation", 170, 4, true},
+                                           NoticePauseCase{"LatePrompt", 189, 4, true},
+                                           NoticePauseCase{"Welcome", 195, 4, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct InfestationCase {

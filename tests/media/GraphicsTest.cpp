@@ -20,7 +20,7 @@
 namespace greenmoot {
 namespace {
 
-constexpr std::uint32_t kBackground = 0xFF00FF40u;
+constexpr std::uint32_t kClearColour = 0xFF00FF40u;
 
 Picture solid(int width, int height, std::uint32_t pixel, bool hasAlpha) {
   return Picture(Surface(width, height, hasAlpha, pixel));
@@ -35,7 +35,7 @@ class GraphicsTest : public ::testing::Test {
   }
   void TearDown() override { Graphics::release(); }
 
-  void paintBackground() { std::ranges::fill(graphics_->backBuffer().pixels, kBackground); }
+  void paintBackground() { std::ranges::fill(graphics_->backBuffer().pixels, kClearColour); }
   std::uint32_t pixel(int x, int y) const { return graphics_->backBuffer().at(x, y); }
   long countPixels(std::uint32_t value) const {
     return std::ranges::count(graphics_->backBuffer().pixels, value);
@@ -124,7 +124,7 @@ TEST_F(GraphicsTest, PicturesBlendByTheirAlphaAndTheOpacity) {
     const std::uint32_t expected = 0xFF000040u | (entry.used << 16) | ((255 - entry.used) << 8);
     EXPECT_EQ(pixel(5, 5), expected) << "alpha picture " << entry.hasAlpha << " alpha "
                                      << int{entry.pictureAlpha} << " opacity " << entry.opacity;
-    EXPECT_EQ(pixel(7, 7), kBackground);
+    EXPECT_EQ(pixel(7, 7), kClearColour);
   }
 }
 
@@ -146,14 +146,14 @@ TEST_F(GraphicsTest, StripFramesGridCellsAndRegionsTakeTheirRectangles) {
   graphics_->drawStripFrame(StripImage(sheet, 3), 100, 100, 1);  // x 4..6, one short
   EXPECT_EQ(pixel(100, 100), 0xFF040001u);
   EXPECT_EQ(pixel(102, 105), 0xFF060501u);
-  EXPECT_EQ(pixel(103, 100), kBackground);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 3 * 6);
+  EXPECT_EQ(pixel(103, 100), kClearColour);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600 - 3 * 6);
 
   paintBackground();
   const GridImage grid(sheet, 4, 2);              // cells of 3 x 3
   graphics_->drawGridCell(grid, 100, 100, 1, 2);  // row 1, column 2
   EXPECT_EQ(pixel(100, 100), 0xFF060301u);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 9);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600 - 9);
   paintBackground();
   graphics_->drawGridFrame(grid, 100, 100, 6);  // the same cell
   EXPECT_EQ(pixel(100, 100), 0xFF060301u);
@@ -162,14 +162,14 @@ TEST_F(GraphicsTest, StripFramesGridCellsAndRegionsTakeTheirRectangles) {
   paintBackground();
   graphics_->drawRegion(sheet, 100, 100, Rect{-2, 4, 3, 9});
   EXPECT_EQ(pixel(102, 100), 0xFF000401u);
-  EXPECT_EQ(pixel(101, 100), kBackground);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600 - 3 * 2);
+  EXPECT_EQ(pixel(101, 100), kClearColour);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600 - 3 * 2);
 
   // Pictures that failed to load draw nothing.
   paintBackground();
   graphics_->drawImage(Picture(), 5, 5);
   graphics_->drawScaled(Picture(), 5, 5, 200);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600);
 }
 
 // Where a scaled picture lands and which source pixel each display pixel shows.
@@ -196,7 +196,7 @@ TEST_P(ScaledBlitTest, MapsEveryPixelAsExpected) {
   const Rect& e = entry.expected;
   ASSERT_EQ(static_cast<int>(entry.sourceColumns.size()), e.width());
   ASSERT_EQ(static_cast<int>(entry.sourceRows.size()), e.height());
-  EXPECT_EQ(countPixels(kBackground), 800 * 600 - e.width() * e.height()) << entry.what;
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600 - e.width() * e.height()) << entry.what;
   for (int y = e.top; y < e.bottom; ++y) {
     for (int x = e.left; x < e.right; ++x) {
       const auto column = static_cast<std::uint32_t>(entry.sourceColumns[x - e.left]);
@@ -243,10 +243,10 @@ TEST_F(GraphicsTest, ScaledDrawingBlendsWithTheRoundedOpacity) {
   EXPECT_EQ(countPixels(0xFF807F40u), 16);
   paintBackground();
   graphics_->drawRegionScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, Rect{0, 0, 2, 2}, 300, 0.0f);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600);
   graphics_->drawScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, 0);
   graphics_->drawScaled(solid(4, 4, 0xFFFF0040u, false), 10, 10, -100);
-  EXPECT_EQ(countPixels(kBackground), 800 * 600);
+  EXPECT_EQ(countPixels(kClearColour), 800 * 600);
 }
 
 // --- Filled rectangles and lines ----------------------------------------------------------
@@ -254,12 +254,12 @@ TEST_F(GraphicsTest, ScaledDrawingBlendsWithTheRoundedOpacity) {
 TEST_F(GraphicsTest, FillRectScalesTruncatesAndBlends) {
   struct Case {
     float r, g, b, a;
-    std::uint32_t expected;  // over kBackground
+    std::uint32_t expected;  // over kClearColour
   };
   const Case cases[] = {
       {1.0f, 0.5f, 0.25f, 1.0f, 0xFFFF7F3Fu},  {0.999f, 0.004f, 0.0f, 1.0f, 0xFFFE0100u},
       {1.0f, 0.0f, 0.25f, 0.5f, 0xFF7F8040u},  // opacity 127: red 127, green 128
-      {1.0f, 0.0f, 0.25f, 0.25f, 0xFF3FC040u}, {1.0f, 0.0f, 0.25f, 0.0f, kBackground},
+      {1.0f, 0.0f, 0.25f, 0.25f, 0xFF3FC040u}, {1.0f, 0.0f, 0.25f, 0.0f, kClearColour},
   };
   for (const Case& entry : cases) {
     paintBackground();
@@ -267,8 +267,8 @@ TEST_F(GraphicsTest, FillRectScalesTruncatesAndBlends) {
     EXPECT_EQ(pixel(3, 3), entry.expected)
         << entry.r << " " << entry.g << " " << entry.b << " " << entry.a;
     EXPECT_EQ(pixel(4, 4), entry.expected);
-    EXPECT_EQ(pixel(5, 4), kBackground);  // right and bottom edges are not filled
-    EXPECT_EQ(pixel(4, 5), kBackground);
+    EXPECT_EQ(pixel(5, 4), kClearColour);  // right and bottom edges are not filled
+    EXPECT_EQ(pixel(4, 5), kClearColour);
   }
 }
 
@@ -446,7 +446,7 @@ TEST_F(GraphicsTest, RegionHitTestMatchesWhatIsDrawn) {
     for (int py = test.y - 20; py < test.y + 60; ++py) {
       for (int px = test.x - 20; px < test.x + 80; ++px) {
         const bool onDisplay = px >= 0 && py >= 0 && px < 800 && py < 600;
-        const bool drawn = onDisplay && pixel(px, py) != kBackground;
+        const bool drawn = onDisplay && pixel(px, py) != kClearColour;
         ASSERT_EQ(graphics_->regionCovers(picture, test.x, test.y, region, test.scale, px, py),
                   drawn)
             << "scale " << test.scale << " at " << px << "," << py;

@@ -15,11 +15,7 @@
 namespace greenmoot {
 namespace {
 
-std::unique_ptr<PlayerBlock> copyOf(const PlayerBlock& block) {
-  auto copy = std::make_unique<PlayerBlock>();
-  std::memcpy(static_cast<void*>(copy.get()), &block, sizeof block);
-  return copy;
-}
+using test::copyOf;
 
 // Leaves something in every part of the block that a new game resets.
 void playAWhile(PlayerBlock& player) {

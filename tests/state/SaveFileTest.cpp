@@ -13,6 +13,7 @@
 namespace greenmoot {
 namespace {
 
+using test::copyOf;
 using test::intAt;
 using test::putInt;
 using test::readBytes;
@@ -20,12 +21,6 @@ using test::writeBytes;
 
 constexpr std::size_t kPlayerFileSize = kSaveHeaderSize + sizeof(PlayerBlock);
 constexpr std::size_t kVersionAt = kSaveHeaderSize + 343'924;
-
-std::unique_ptr<PlayerBlock> copyOf(const PlayerBlock& block) {
-  auto copy = std::make_unique<PlayerBlock>();
-  std::memcpy(static_cast<void*>(copy.get()), &block, sizeof block);
-  return copy;
-}
 
 bool sameBytes(const PlayerBlock& a, const PlayerBlock& b) {
   return std::memcmp(&a, &b, sizeof a) == 0;

@@ -20,6 +20,13 @@ namespace greenmoot::test {
 
 inline constexpr std::int64_t kStartTime = 1'700'000'000;  // calendar seconds of every test's start
 
+// A heap copy of a player block, byte for byte (the block is too large for the stack).
+inline std::unique_ptr<PlayerBlock> copyOf(const PlayerBlock& block) {
+  auto copy = std::make_unique<PlayerBlock>();
+  std::memcpy(static_cast<void*>(copy.get()), &block, sizeof block);
+  return copy;
+}
+
 inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

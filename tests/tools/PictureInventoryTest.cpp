@@ -315,14 +315,15 @@ TEST_P(PaintedPictureTest, HasItsFormatSizeAndLayout) {
   EXPECT_EQ(entry.value("rows", 0), expected.rows);
 }
 
-std::string testName(const ::testing::TestParamInfo<Expected>& info) {
+std::string pictureTestName(const ::testing::TestParamInfo<Expected>& info) {
   std::string name(info.param.name);
   std::replace_if(
       name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Inventory, PaintedPictureTest, ::testing::ValuesIn(kInventory), testName);
+INSTANTIATE_TEST_SUITE_P(Inventory, PaintedPictureTest, ::testing::ValuesIn(kInventory),
+                         pictureTestName);
 
 TEST(PictureInventoryTest, FramesFitWhereTheGameDrawsThem) {
   for (const FrameBounds& bounds : kBounds) {

@@ -14,7 +14,7 @@
 namespace greenmoot {
 namespace {
 
-constexpr Colour kWhite{255, 255, 255, 255};
+constexpr Colour kPaper{255, 255, 255, 255};
 constexpr Colour kBlack{0, 0, 0, 255};
 
 // A frame of 16-pixel tiles that remembers where it was drawn.
@@ -48,7 +48,7 @@ class TooltipTest : public test::WidgetTest {
   void advance(int milliseconds) { clock_->now += static_cast<std::uint32_t>(milliseconds); }
   // Draws the screen over white; the text's top-left corner is its first black pixel.
   std::pair<int, int> drawnTextCorner() {
-    clearDisplay(kWhite);
+    clearDisplay(kPaper);
     screen_->draw();
     return firstPixel(kBlack);
   }
@@ -163,10 +163,10 @@ TEST_F(TooltipTest, PlainBoxIsKeptOnTheDisplay) {
     // The border stays whole on the display: its outer pixels are drawn, beyond is white.
     const int left = entry.textX - 8;
     const int top = entry.textY - 8;
-    EXPECT_NE(pixel(left, top), kWhite);
-    EXPECT_NE(pixel(left + 44, top + 40), kWhite);
+    EXPECT_NE(pixel(left, top), kPaper);
+    EXPECT_NE(pixel(left + 44, top + 40), kPaper);
     if (left > 0) {
-      EXPECT_EQ(pixel(left - 1, top), kWhite);
+      EXPECT_EQ(pixel(left - 1, top), kPaper);
     }
     screen_->deleteChildren();
   }

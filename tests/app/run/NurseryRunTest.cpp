@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "app/run/GreenhouseSpots.h"
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
@@ -16,12 +17,7 @@ using test::runGameBinary;
 using test::saveOf;
 using test::Script;
 
-// Where things are in the greenhouse, as "x y".
-namespace spot {
-constexpr const char* kTop0 = "323 117";
-constexpr const char* kTop1 = "416 117";
-constexpr const char* kSell = "71 424";
-}  // namespace spot
+namespace spot = test::spot;
 
 constexpr int kNursery = 11;
 constexpr int kLooking[] = {3, 4};  // at a plant, from its viewing spot

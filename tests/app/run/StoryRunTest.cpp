@@ -9,16 +9,13 @@
 namespace greenmoot {
 namespace {
 
+using test::dumped;
 using test::kStoryFadedIn;
 using test::readFile;
 using test::runGameBinary;
 using test::ScratchFolder;
 using test::Script;
 namespace screen = test::screen;
-
-nlohmann::json dumped(const ScratchFolder& folder, const std::string& name) {
-  return nlohmann::json::parse(readFile(folder / (name + ".json")));
-}
 
 // A fresh installation played from the main menu: a look at the help (which opens again on
 // the page last seen), then a new player through both story pages, answering "Yes".

@@ -13,6 +13,7 @@ namespace greenmoot {
 namespace {
 
 using nlohmann::json;
+using test::dumped;
 using test::readFile;
 using test::runGameBinary;
 using test::saveOf;
@@ -49,10 +50,6 @@ constexpr const char* kPlace24 = "533 97";  // row 1, column 5
 constexpr const char* kTrash = "200 560";
 constexpr const char* kTakeSnapshot = "370 575";
 }  // namespace spot
-
-json dumped(const test::ScratchFolder& folder, const std::string& name) {
-  return json::parse(readFile(folder / (name + ".json")));
-}
 
 // Lines of a script that keeps its own frame count; after every `until` the count goes on
 // from where the wait ended.

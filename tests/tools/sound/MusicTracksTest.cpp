@@ -118,14 +118,14 @@ TEST_P(MusicTrackTest, EdgesDoNotClick) {
   }
 }
 
-std::string testName(const testing::TestParamInfo<Track>& info) {
+std::string trackTestName(const testing::TestParamInfo<Track>& info) {
   std::string name = info.param.name;
   std::replace_if(
       name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, MusicTrackTest, testing::ValuesIn(kTracks), testName);
+INSTANTIATE_TEST_SUITE_P(Music, MusicTrackTest, testing::ValuesIn(kTracks), trackTestName);
 
 // The generator lists exactly the five tracks as music, the menu music alone looping.
 TEST(MusicListTest, GeneratorMakesTheFiveTracks) {

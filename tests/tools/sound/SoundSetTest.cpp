@@ -137,14 +137,14 @@ TEST_P(SoundSetTest, EdgesDoNotClick) {
   }
 }
 
-std::string testName(const testing::TestParamInfo<Effect>& info) {
+std::string effectTestName(const testing::TestParamInfo<Effect>& info) {
   std::string name = info.param.name;
   std::replace_if(
       name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, SoundSetTest, testing::ValuesIn(kEffects), testName);
+INSTANTIATE_TEST_SUITE_P(Effects, SoundSetTest, testing::ValuesIn(kEffects), effectTestName);
 
 // The generator makes exactly these effects, and its manifest flags the same loops.
 TEST(SoundSetListTest, GeneratorMakesExactlyTheGamesEffects) {
