@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # CI builds treat warnings as errors.
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: run test deb deps configure clean fuzz
+.PHONY: run test sanitize deb deps configure clean fuzz
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,11 @@ run: configure
 test: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# Every test again, then the long random-input runs, under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own (build-asan).
+sanitize: deps
+	WERROR=$(WERROR) JOBS=$(JOBS) ./scripts/ci-sanitizers.sh
 
 # Only what the package holds is built: the game, the score service, pictures, sounds, icons.
 deb: configure
