@@ -25,7 +25,7 @@ test: configure
 # Every test again, then the long random-input runs, under AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of their own (build-asan).
 sanitize: deps
-	WERROR=$(WERROR) JOBS=$(JOBS) ./scripts/ci-sanitizers.sh
+	JOBS=$(JOBS) ./scripts/ci-sanitizers.sh
 
 # Only what the package holds is built: the game, the score service, pictures, sounds, icons.
 deb: configure

@@ -10,8 +10,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
 
+# Warnings are errors in the normal build only: the sanitizers' instrumentation makes GCC
+# warn about library code it has rewritten (std::regex "may be used uninitialized").
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DGREENMOOT_SANITIZE=ON \
-      -DGREENMOOT_BENCHMARKS=OFF -DGREENMOOT_WERROR="${WERROR:-OFF}" >/dev/null
+      -DGREENMOOT_BENCHMARKS=OFF -DGREENMOOT_WERROR=OFF >/dev/null
 cmake --build "$BUILD_DIR" -j "$JOBS"
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS"
 "$BUILD_DIR/bin/monkey_run" --binary "$BUILD_DIR/bin/greenmoot" \
