@@ -8,7 +8,7 @@
 #include "app/run/ScoreServiceProcess.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::collection_run {
 namespace {
 
 using nlohmann::json;
@@ -90,4 +90,4 @@ TEST(CollectionRun, ACaughtBugIsCollectedAndTheStatisticsGetRanks) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::collection_run

@@ -8,7 +8,7 @@
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::greenhouse_run {
 namespace {
 
 using nlohmann::json;
@@ -150,4 +150,4 @@ TEST(GreenhouseRun, ANewPlayerPlaysTheBreedingLoop) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::greenhouse_run

@@ -10,7 +10,7 @@
 
 #include "app/run/RunGame.h"
 
-namespace greenmoot {
+namespace greenmoot::headless_run {
 namespace {
 
 using test::pngSize;
@@ -188,4 +188,4 @@ TEST(WindowedRun, OpensTheRealWindowUnderAVirtualDisplay) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::headless_run

@@ -16,7 +16,7 @@
 
 extern char** environ;
 
-namespace greenmoot {
+namespace greenmoot::kill_while_saving_run {
 namespace {
 
 using test::readFile;
@@ -101,4 +101,4 @@ TEST(KillWhileSavingRun, APlayerFileOrItsBackupAlwaysSurvives) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::kill_while_saving_run

@@ -6,7 +6,7 @@
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::missing_assets_run {
 namespace {
 
 namespace fs = std::filesystem;
@@ -51,4 +51,4 @@ TEST(MissingAssetsRun, EachMissingFileIsNamedOnceAtStartUp) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::missing_assets_run

@@ -11,7 +11,7 @@
 
 #include "app/run/RunGame.h"
 
-namespace greenmoot {
+namespace greenmoot::newcomer_run {
 namespace {
 
 using nlohmann::json;
@@ -402,4 +402,4 @@ TEST(NewcomerRun, HelpPagesTurnWithTheArrowsAndTheCreditsLeadBack) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::newcomer_run

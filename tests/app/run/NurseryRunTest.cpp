@@ -8,7 +8,7 @@
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::nursery_run {
 namespace {
 
 using nlohmann::json;
@@ -129,4 +129,4 @@ TEST(NurseryRun, VisitorsComeInLookAndBuyThePlantsForSale) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::nursery_run

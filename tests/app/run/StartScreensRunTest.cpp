@@ -8,7 +8,7 @@
 
 #include "app/run/RunGame.h"
 
-namespace greenmoot {
+namespace greenmoot::start_screens_run {
 namespace {
 
 using test::pngSize;
@@ -100,4 +100,4 @@ TEST(StartScreensRun, ClicksAndKeysSkipThePicturesAndAStartedGameGoesToTheGreenh
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::start_screens_run

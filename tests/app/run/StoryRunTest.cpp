@@ -6,7 +6,7 @@
 
 #include "app/run/RunGame.h"
 
-namespace greenmoot {
+namespace greenmoot::story_run {
 namespace {
 
 using test::dumped;
@@ -83,4 +83,4 @@ TEST(StoryRun, HelpThenANewPlayerThroughTheStoryIntoTheGreenhouse) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::story_run

@@ -9,7 +9,7 @@
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::supplies_run {
 namespace {
 
 using nlohmann::json;
@@ -242,4 +242,4 @@ TEST(SuppliesRun, ANewPlayerShopsStoresSeedsAndTakesASnapshot) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::supplies_run

@@ -9,7 +9,7 @@
 #include "GreenmootVersion.h"
 #include "app/run/RunGame.h"
 
-namespace greenmoot {
+namespace greenmoot::version_and_help_run {
 namespace {
 
 using test::readFile;
@@ -65,4 +65,4 @@ INSTANTIATE_TEST_SUITE_P(
                               "--port"}}));
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::version_and_help_run

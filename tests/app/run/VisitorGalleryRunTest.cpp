@@ -7,7 +7,7 @@
 #include "app/run/RunGame.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::visitor_gallery_run {
 namespace {
 
 using test::readFile;
@@ -40,4 +40,4 @@ TEST(VisitorGalleryRun, TheSheetOfEveryVisitorIsWritten) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::visitor_gallery_run

@@ -14,7 +14,7 @@
 #include "platform/Letterbox.h"
 #include "support/ScratchFolder.h"
 
-namespace greenmoot {
+namespace greenmoot::window_run {
 namespace {
 
 using test::Capture;
@@ -296,4 +296,4 @@ TEST_F(WindowRun, AltEnterTogglesFullScreenAndTheChoiceIsKept) {
 }
 
 }  // namespace
-}  // namespace greenmoot
+}  // namespace greenmoot::window_run
