@@ -46,8 +46,7 @@ void fillGreenhouse() {
   player.gameSpeed = 10;
   player.gameStartTime = 1;
   for (int index = 0; index < 15; ++index) {
-    test::plantGrown(player, index, 1 + index * 3 % 23, 1 + index * 5 % 23, 40.0f, 100);
-    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(6, 3);
+    test::plantGrown(player, index, {.foliage = 1 + index * 3 % 23, .flower = 1 + index * 5 % 23});
   }
 }
 

@@ -68,8 +68,7 @@ void fillNursery() {
   for (int index = 0; index < 15; ++index) {
     const int foliage = 1 + index * 3 % 23;
     const int flower = 1 + index * 5 % 23;
-    test::plantGrown(player, index, foliage, flower, 40.0f, 100).forSale = 1;
-    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(6, 3);
+    test::plantGrown(player, index, {.foliage = foliage, .flower = flower}).forSale = 1;
     // Dear enough that the plants stay on their tables while the frames are timed.
     player.speciesPrice[static_cast<std::size_t>(foliage)][static_cast<std::size_t>(flower)] =
         1'000'000;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole test suite, then the long random-input runs, in a build with AddressSanitizer
 # and UndefinedBehaviorSanitizer (its own folder, build-asan). Any report fails the step.
-# MONKEY_SEEDS and MONKEY_FRAMES make longer runs by hand.
+# MONKEY_SEEDS and MONKEY_FRAMES set how many runs and how long (CI shortens them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${SANITIZE_BUILD_DIR:-build-asan}

@@ -21,11 +21,16 @@ constexpr std::int64_t kStartMillis = 1'767'225'600'000;
 
 void growEveryPot(PlayerBlock& player) {
   for (int index = 0; index < kPotCount; ++index) {
-    PlantRecord& pot = test::plantGrown(player, index, 1 + index * 7 % 23, 1 + index * 11 % 23,
-                                        20.0f + static_cast<float>(index), 40 + 4 * index, 600);
+    PlantRecord& pot = test::plantGrown(player, index,
+                                        {.foliage = 1 + index * 7 % 23,
+                                         .flower = 1 + index * 11 % 23,
+                                         .age = 20.0f + static_cast<float>(index),
+                                         .health = 40 + 4 * index,
+                                         .water = 600,
+                                         .blossoms = 3,
+                                         .extraBlossoms = 2});
     pot.forSale = index % 3 == 0 ? 1 : 0;
     pot.infested = index == 4 ? 1 : 0;
-    PlantManager::instance().plantAt(index / 5, index % 5)->addBlossoms(3, 2);
   }
 }
 

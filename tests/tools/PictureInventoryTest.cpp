@@ -17,6 +17,7 @@
 #include "ArtgenTestSupport.h"
 #include "plants/parts/PlantDesigns.h"
 #include "platform/ImageFile.h"
+#include "support/ParamName.h"
 
 namespace greenmoot::test {
 namespace {
@@ -315,15 +316,8 @@ TEST_P(PaintedPictureTest, HasItsFormatSizeAndLayout) {
   EXPECT_EQ(entry.value("rows", 0), expected.rows);
 }
 
-std::string pictureTestName(const ::testing::TestParamInfo<Expected>& info) {
-  std::string name(info.param.name);
-  std::replace_if(
-      name.begin(), name.end(), [](unsigned char c) { return !std::isalnum(c); }, '_');
-  return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(Inventory, PaintedPictureTest, ::testing::ValuesIn(kInventory),
-                         pictureTestName);
+                         ParamName());
 
 TEST(PictureInventoryTest, FramesFitWhereTheGameDrawsThem) {
   for (const FrameBounds& bounds : kBounds) {

@@ -1,7 +1,6 @@
 // The music the build renders: five stereo tracks of two to four minutes, audible and
 // unclipped, the game tracks ending in silence and the menu music joining its end to its start.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -12,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "sound/SoundTestSupport.h"
+#include "support/ParamName.h"
 
 namespace greenmoot::test {
 namespace {
@@ -118,14 +118,7 @@ TEST_P(MusicTrackTest, EdgesDoNotClick) {
   }
 }
 
-std::string trackTestName(const testing::TestParamInfo<Track>& info) {
-  std::string name = info.param.name;
-  std::replace_if(
-      name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Music, MusicTrackTest, testing::ValuesIn(kTracks), trackTestName);
+INSTANTIATE_TEST_SUITE_P(Music, MusicTrackTest, testing::ValuesIn(kTracks), ParamName());
 
 // The generator lists exactly the five tracks as music, the menu music alone looping.
 TEST(MusicListTest, GeneratorMakesTheFiveTracks) {

@@ -1,7 +1,6 @@
 // The effects the build renders: every file the game loads, decodable, of a sensible length,
 // audible but not clipped, loops that join without a click, and the same bytes on every run.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sound/SoundTestSupport.h"
+#include "support/ParamName.h"
 
 namespace greenmoot::test {
 namespace {
@@ -137,14 +137,7 @@ TEST_P(SoundSetTest, EdgesDoNotClick) {
   }
 }
 
-std::string effectTestName(const testing::TestParamInfo<Effect>& info) {
-  std::string name = info.param.name;
-  std::replace_if(
-      name.begin(), name.end(), [](char ch) { return !std::isalnum(ch); }, '_');
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Effects, SoundSetTest, testing::ValuesIn(kEffects), effectTestName);
+INSTANTIATE_TEST_SUITE_P(Effects, SoundSetTest, testing::ValuesIn(kEffects), ParamName());
 
 // The generator makes exactly these effects, and its manifest flags the same loops.
 TEST(SoundSetListTest, GeneratorMakesExactlyTheGamesEffects) {
